@@ -171,7 +171,10 @@ void TFCmmdtEditPg_2::MonthsChanged() {
   edt_ShelD->setMaximum(edt_ShelM->value() > 0 ? 29 : kMaxDaysAlone);
 }
 
-void TFCmmdtEditPg_2::SetFocusControl() { edt_PR->setFocus(); }
+// as Enter and Tab arrive at a price: its whole text selected, so that the
+// first price typed replaces the 0.00 shown (typed before it, 1500 made
+// 15000.00)
+void TFCmmdtEditPg_2::SetFocusControl() { edt_PR->setFocus(Qt::TabFocusReason); }
 
 void TFCmmdtEditPg_2::StoreData() {
   if (!qCommdt) return;

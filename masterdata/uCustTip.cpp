@@ -145,7 +145,10 @@ void TCustTip::CustButtonClick() {
 }
 
 void TCustTip::CustExit() {
-  if (FIsUpdate || !FCustInput) return;
+  // a box locked under the caret (a return made from a sale keeps its
+  // customer) was not left by the user, nothing was typed into it: what the
+  // page filled in stays
+  if (FIsUpdate || !FCustInput || !FCustInput->isEnabled()) return;
   // the suggestions of a box that was left are no longer asked for
   if (TFSelectDataTip* tip = FSelectDataTip(); tip && tip->MianCon() == FCustInput) CloseSelectDataTip();
   if (!FIsSearch) {

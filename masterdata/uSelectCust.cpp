@@ -1,5 +1,7 @@
 #include "masterdata/uSelectCust.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +136,7 @@ TFSelectCust::TFSelectCust(QWidget* parent)
   FTreeView = new TUTreeView(tv_Data, FTreeData, nullptr, this);
 
   connect(edt_Abbr, &QLineEdit::textEdited, this, [this](const QString& t) { FilterList(t.toStdString()); });
+  edt_Abbr->installEventFilter(this);
   connect(btnClear, &QPushButton::clicked, this, &TFSelectCust::ClearFilter);
   connect(hlblList, &QLabel::linkActivated, this, [this](const QString& link) { FilterList(Trim(link.toStdString())); });
   connect(tv_Data, &QTreeWidget::currentItemChanged, this, [this] {
@@ -206,6 +209,25 @@ void TFSelectCust::FilterList(const std::string& zText) {
   if (FUpdating || !FListData) return;
   FListData = TInitialSort::FilterRows(FAllListData, zText);
   FillList();
+  // the first row kept is the one Enter takes
+  if (!zText.empty() && lv_Data->topLevelItemCount() > 0) lv_Data->setCurrentItem(lv_Data->topLevelItem(0));
+}
+
+bool TFSelectCust::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edt_Abbr && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        // the box keeps the focus for more typing; the list moves its row
+        QApplication::sendEvent(lv_Data, event);
+        return true;
+      default:
+        break;
+    }
+  }
+  return TFFormParent::eventFilter(watched, event);
 }
 
 void TFSelectCust::ClearFilter() {

@@ -9,7 +9,10 @@
 //
 // A double click on the list or "确定" takes the selected row (the dialog
 // ends with 6; RtnDataRow is the row); without one the tip
-// "请先选择有效的数据项！".
+// "请先选择有效的数据项！". A filter (typed, or a letter) that keeps rows
+// selects the first of them, and the arrow and page keys typed in the
+// mnemonic box move the list's selection, so the picker is worked by keys
+// alone: type, arrows, Enter.
 //
 // Rows: partners and users from "CustDBRead" / "ExTipData" (the kind of
 // everything, ditAll, lists every customer and supplier), commodities from
@@ -68,7 +71,8 @@ class TFSelectCust : public TFFormParent {
   // first node) and shows it unfiltered.
   void ReadListData();
   // Keeps the rows of the whole list that the filter text keeps (see
-  // TInitialSort::FilterRows); ignored while filling.
+  // TInitialSort::FilterRows), the first of them selected when the text is
+  // not empty; ignored while filling.
   void FilterList(const std::string& zText);
   // Shows the whole list again and empties the mnemonic box.
   void ClearFilter();
@@ -83,6 +87,9 @@ class TFSelectCust : public TFFormParent {
   const ISuperObject& RtnDataRow() const { return FRtnDataRow; }
   TUTreeView* TreeView() const { return FTreeView; }
   TUListView* ListView() const { return FListView; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillList();

@@ -1182,9 +1182,8 @@ QPoint DataGrid::NextCellTaking(int col, int row, const QString& text) const {
 bool DataGrid::InnerButtonKey(const QKeyEvent* e) {
   if (e->key() != Qt::Key_F4 || e->modifiers() != Qt::NoModifier) return false;
   const int col = Col(), row = Row();
-  if (!FModel->IsDataRow(row) || MergeOrigin(col, row) != QPoint(col, row) || IsMergedCell(col, row) ||
-      InnerButtonRect(col, row).isEmpty())
-    return false;
+  if (!FModel->IsDataRow(row) || MergeOrigin(col, row) != QPoint(col, row) || IsMergedCell(col, row)) return false;
+  if (InnerButtonRect(col, row).isEmpty()) return OnSelectKey && OnSelectKey(col, row);
   if (IsEditing()) EndEdit();
   if (OnInnerButtonClick) OnInnerButtonClick(col, row);
   return true;

@@ -401,7 +401,9 @@ class DataGrid : public QTableView {
   // empty when it has none.
   QRect InnerButtonRect(int col, int row, QString* caption = nullptr) const;
   // F4 (no modifier) on the current cell with an inner button: its open
-  // editor ended, OnInnerButtonClick reported; true when the key was taken.
+  // editor ended, OnInnerButtonClick reported; on a cell without one,
+  // OnSelectKey asked (its editor left as it is). True when the key was
+  // taken.
   bool InnerButtonKey(const QKeyEvent* e);
 
   // ---- hooks
@@ -457,6 +459,10 @@ class DataGrid : public QTableView {
   // click too, so the dialog is reached without the mouse.
   std::function<QRect(int col, int row, const QRect& r, QString& caption)> OnInnerButton;
   std::function<void(int col, int row)> OnInnerButtonClick;
+  // F4 on a data cell without an inner button, its editor open or not: the
+  // owner's picker for the cell (a select button standing over it) opens
+  // without the mouse; true when it took the key.
+  std::function<bool(int col, int row)> OnSelectKey;
   // The user's drawing over a data cell after the grid drew it, clipped to
   // the cell's rectangle r (painter coordinates = the viewport's, where
   // ViewCellRect gives the neighbouring cells).

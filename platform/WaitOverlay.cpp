@@ -91,9 +91,15 @@ bool WaitOverlay::Close() {
   if (!FOpen) return false;
   FOpen = false;
   qApp->removeEventFilter(this);
-  // the focus goes back where it was, unless the user is elsewhere by now
+  // the focus goes back where it was, unless the user is elsewhere by now;
+  // only to an input of the host (the page) still shown: a focus that was
+  // outside it when the overlay opened (the grid of the list a document was
+  // opened from, on a tab now behind) is not taken back there, away from
+  // the page in front
   QWidget* now = QApplication::focusWidget();
-  bool restore = FFocusBefore && FHost && (!now || now == FHost || FHost->isAncestorOf(now));
+  const bool before = FFocusBefore && FHost && FHost->isAncestorOf(FFocusBefore) && FFocusBefore->isVisible() &&
+                      FFocusBefore->isEnabled();
+  bool restore = before && (!now || now == FHost || FHost->isAncestorOf(now));
   hide();
   SetHasPicture(false);
   if (restore) FFocusBefore->setFocus(Qt::OtherFocusReason);

@@ -207,6 +207,7 @@ void TFrHome::UpdateData() {
     return;
   }
   FRefreshing = true;
+  FReadAtSaves = DocsSavedCount();
   // at the top first: the overlay shows the page as it is when it opens
   sc_Main->verticalScrollBar()->setValue(0);
   sv_WaitMain->SetTextColor(TDm::BGColor(cltHot));
@@ -341,6 +342,9 @@ void TFrHome::SetupTickers(const std::vector<THomeMess>& zUser, const std::vecto
 void TFrHome::Action() {
   TFrFrameParentClient::Action();
   btnFocus->setFocus();
+  // a document saved on another tab since the figures were read: they are
+  // stale (the sales of the day without the sale just made)
+  if (DocsSavedCount() != FReadAtSaves && !FItems.empty()) UpdateData();
 }
 
 void TFrHome::TopBarResize() {

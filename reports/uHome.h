@@ -15,6 +15,7 @@
 // asked while the page is being made is the one that follows the making); a
 // completion that finds the page gone, or laid out anew, is dropped.
 
+#include <cstdint>
 #include <QPointer>
 
 #include <chrono>
@@ -122,4 +123,8 @@ class TFrHome : public TFrFrameParentClient {
   bool FHasSysMess = false;
   int FLayoutGen = 0;
   int FRelayouts = 0;
+  // The count of saved documents when the figures shown were read
+  // (DocsSavedCount): the page comes to the front after a save, it reads
+  // them again.
+  uint64_t FReadAtSaves = 0;
 };

@@ -614,26 +614,41 @@ void TfMainForm::HomeShown() {
 
 bool TfMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
-  return QMainWindow::event(e);
+  const bool placed = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+  const bool result = QMainWindow::event(e);
+  if (placed && e->spontaneous()) FrameMayBeKnown();
+  return result;
+}
+
+TWinFrame TfMainForm::Frame() const {
+  const QRect inner = geometry(), outer = frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 void TfMainForm::FitInto(const QRect& zAvail) {
   if (!zAvail.isValid()) return;
-  if (!isVisible()) FFitArea = zAvail;
-  const QRect inner = geometry(), outer = frameGeometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-  const QSize room = zAvail.size().shrunkBy(frame);
-  resize(QSize(kDesignWidth, kDesignHeight).boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
-  QRect placed(QPoint(0, 0), size().grownBy(frame));
-  placed.moveCenter(zAvail.center());
-  move(std::max(placed.left(), zAvail.left()), std::max(placed.top(), zAvail.top()));
+  const TWinFrame frame = Frame();
+  // fitted again once the window system has put its frame round the window
+  FFitArea = frame.Known() ? QRect() : zAvail;
+  const QSize least = minimumSizeHint();
+  const TWinRect r = FitWindow({zAvail.x(), zAvail.y(), zAvail.width(), zAvail.height()}, frame, kDesignWidth,
+                               kDesignHeight, least.width(), least.height());
+  resize(r.W, r.H);
+  move(r.X, r.Y);
 }
 
 void TfMainForm::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
-  // the frame is known now
-  if (FFitArea.isValid() && !e->spontaneous()) FitInto(std::exchange(FFitArea, QRect()));
+  if (FFitArea.isValid() && !e->spontaneous()) FitInto(FFitArea);
+}
+
+void TfMainForm::FrameMayBeKnown() {
+  // A window manager that frames its windows puts the frame round the
+  // window only after it is shown; the fit before took the window for
+  // frameless, and the frame's title bar pushed the status bar off a small
+  // screen. Once the frame is there, the window fits again, once.
+  if (FFitArea.isValid() && isVisible() && Frame().Known()) FitInto(std::exchange(FFitArea, QRect()));
 }
 
 void TfMainForm::FormActivate() {

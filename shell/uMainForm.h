@@ -156,8 +156,11 @@ class TfMainForm : public QMainWindow {
   // opens on), its frame included: its design size where that fits, else as
   // large as the area allows; centred. The window shrinks down to 1024 x 768
   // without losing a control. Fitted before it is shown, it fits again when
-  // first shown, with the frame the window system gave it.
+  // first shown, and once more when the window system puts its frame round
+  // it (a framing window manager does that only after the showing).
   void FitInto(const QRect& zAvail);
+  // The window system's frame round the window (none known: all 0).
+  TWinFrame Frame() const;
   static constexpr int kDesignWidth = 1280;
   static constexpr int kDesignHeight = 800;
   // The update bracket of the whole window (nothing while creating).
@@ -233,9 +236,12 @@ class TfMainForm : public QMainWindow {
   void PlaceStamp();
   int FStampImg = 0;  // the stamp's picture (0: none)
   bool FCountersWanted = true;  // the reward counters show (until the user's group says otherwise)
-  // The area of a FitInto before the first showing, fitted into again once
-  // the window is shown (invalid otherwise).
+  // The area of a FitInto made without a known frame, fitted into again
+  // once the window is shown and once its frame is known (invalid after).
   QRect FFitArea;
+  // A move or resize from the window system: the fit again when the frame
+  // has come.
+  void FrameMayBeKnown();
   void TabMenuClick(int zTag);
   void HomeShown();
   // What shows by the signed-on user: the counters by his group, his name.

@@ -184,3 +184,19 @@ std::vector<bool> TopRightShown(int zRoom, const std::vector<int>& zWidths, cons
   }
   return shown;
 }
+
+// ---------------------------------------------------------------- placing the window
+
+TWinRect FitWindow(const TWinRect& zAvail, const TWinFrame& zFrame, int zDesignW, int zDesignH, int zLeastW,
+                   int zLeastH) {
+  const int roomW = std::max(0, zAvail.W - zFrame.Left - zFrame.Right);
+  const int roomH = std::max(0, zAvail.H - zFrame.Top - zFrame.Bottom);
+  TWinRect r;
+  r.W = std::max(std::min(zDesignW, roomW), std::min(zLeastW, roomW));
+  r.H = std::max(std::min(zDesignH, roomH), std::min(zLeastH, roomH));
+  const int outerW = r.W + zFrame.Left + zFrame.Right;
+  const int outerH = r.H + zFrame.Top + zFrame.Bottom;
+  r.X = std::max(zAvail.X, zAvail.X + (zAvail.W - outerW) / 2);
+  r.Y = std::max(zAvail.Y, zAvail.Y + (zAvail.H - outerH) / 2);
+  return r;
+}

@@ -87,6 +87,33 @@ int PressedColorItem(int zHue);
 int ZoomLevelOf(int zZoom);
 int ZoomPixelsPerInch(int zZoom);
 
+// ---------------------------------------------------------------- placing the window
+
+// A rectangle of the screen, in pixels.
+struct TWinRect {
+  int X = 0;
+  int Y = 0;
+  int W = 0;
+  int H = 0;
+  bool operator==(const TWinRect&) const = default;
+};
+// The window system's frame around the window: its widths on each side.
+struct TWinFrame {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const TWinFrame&) const = default;
+  bool Known() const { return Left > 0 || Top > 0 || Right > 0 || Bottom > 0; }
+};
+// Where the window goes in the available area of its screen, its frame
+// included: X and Y the frame's top-left corner, W and H the window without
+// its frame. Its design size where that fits with the frame, else as large as
+// the area leaves beside the frame (not below its least size while the area
+// has room for that); centred, never left of or above the area.
+TWinRect FitWindow(const TWinRect& zAvail, const TWinFrame& zFrame, int zDesignW, int zDesignH, int zLeastW,
+                   int zLeastH);
+
 // ---------------------------------------------------------------- stamp
 
 // The stamp image of a document state: 0 hidden (tslNode), 1 edited,

@@ -302,7 +302,9 @@ void TFMenuForm::BtnClick(QObject* Sender) {
   close();
   if (QWidget* main = TCon::MainForm()) {
     main->activateWindow();
-    main->setFocus();
+    // the input of the page in front keeps the focus: a dialog the entry
+    // opens hands it back there, a page it opens takes it for itself
+    if (!main->focusWidget()) main->setFocus();
   }
   OpenMenuTag(tag);
 }

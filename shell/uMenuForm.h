@@ -4,8 +4,9 @@
 // headers "Line_" + reg_ID, entries "btn_" + reg_ID and beside an entry its
 // quick "new" button "btn_s" + record type. On its left a drag bar shows the
 // menu's picture and its name written top-down. A click on an entry or a
-// quick button closes the form, gives the main window the focus and opens
-// the number through the dispatcher (MainMenu).
+// quick button closes the form, activates the main window (the input that
+// had its focus keeps it) and opens the number through the dispatcher
+// (MainMenu).
 //
 // One form lives for the whole run and is refilled on every opening; it
 // drops down as a pop-up window below the main-menu button. FFocus is

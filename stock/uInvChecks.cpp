@@ -314,6 +314,9 @@ void TInvChecksF::Init() {
   FUPanel->AddCtrl(f->SBtn_Next, 0, 1, 10, 2, false, tctlBtn);
   FUPanel->Layout();
   f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
+  // Enter runs from the depot over the optional category and commodity onto
+  // 开始盘点, which a further Enter presses
+  f->AddMFPanel(f->spnl_TopInput);
   FCountPanel = std::make_unique<TUPanel>(f->spnl_BttBtn, 12, 38);
   FCountPanel->SetCptWidth(kCaptionWidth);
   FCountPanel->AddCtrl(f->edt_Order, 0, 1, 0, 3, false, tctlNode);
@@ -347,6 +350,16 @@ void TInvChecksF::InitCol() {
     for (const TCol& col : TInvChecksC::Cols()) g.AddCol(col.Field, col.Caption, col.Width, col.Alg, col.ColType, col.IsEdit);
     g.FillGridHeader();
     g.SetDataRow(&ICC()->qDataRows);
+    g.GridData()->SetOnCellFill([this](QObject*, int ACol, int, std::string& zText, const ISuperObject& zRow) {
+      if (qGridE) zText = TInvChecksC::CountCellText(qGridE->GridStrc()->GetFieldName(ACol), zRow, zText);
+    });
+    // the count editor of a row not counted opens as empty as its cell (a
+    // number editor opens on "0" otherwise, and Enter took that as a count)
+    std::function<void(int, int, QString&)> numberText = f->ASG_Data->OnEditText;
+    f->ASG_Data->OnEditText = [this, numberText](int c, int r, QString& t) {
+      if (t.isEmpty() && qGridE && qGridE->GridStrc()->GetFieldName(c) == "ChkNum") return;
+      if (numberText) numberText(c, r, t);
+    };
     g.SetIsCellEdit([this](QObject*, int, int r) { return OnIsCellEdit(r); });
     g.SetEditDone([this](QObject*, int col, int r) {
       SumCell(col, r);

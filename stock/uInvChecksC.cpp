@@ -168,6 +168,11 @@ std::string TInvChecksC::SignRefusal(double zDff) const {
   return "";
 }
 
+std::string TInvChecksC::CountCellText(const std::string& zField, const ISuperObject& zRow, const std::string& zText) {
+  if ((zField == "ChkNum" || zField == "ChkDff") && zRow.IsObject() && !zRow.I("Chk")) return "";
+  return zText;
+}
+
 std::string TInvChecksC::SetChkNum(size_t zIdx, const std::string& zText) {
   const ISuperObject row = qDataRows.At(zIdx);
   if (!row.IsObject() || IsRowFrozen(zIdx)) return "";

@@ -83,6 +83,12 @@ class TInvChecksC : public TBaseC {
   // The grid's columns (without the bin column, which the page inserts for
   // a depot that manages bins).
   static std::vector<TCol> Cols();
+  // The text a count row shows in the column of zField: a row not counted
+  // (no tick) shows no 实地库存 and no 库存差额, so its count editor opens
+  // empty and an Enter that only walks the rows counts nothing (a 0 shown
+  // there was taken as a count of 0, a loss of the whole book); every other
+  // cell shows zText.
+  static std::string CountCellText(const std::string& zField, const ISuperObject& zRow, const std::string& zText);
   // Sheets saved by this controller so far (the page refreshes after one).
   int SaveCount() const { return FSaveCount; }
 

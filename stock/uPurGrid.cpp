@@ -320,6 +320,14 @@ bool TPurGrid::CmmdtBtnClick(int ARow) {
   ISuperObject chosen;
   if (!ShowSelectCust(chosen, "", "", FDoc.CmmdtKind)) return false;
   CmmdtChosen(ARow, chosen);
+  // the line goes on by keys: the grid takes the focus (its editor given up
+  // while the picker's window was active left it nowhere) and the next cell
+  // of the line opens, as Enter on a commodity taken from the list does
+  hsp::DataGrid* g = FGridE->FGrid();
+  if (g->Row() == ARow && HasCmmdt(LineOf(ARow))) {
+    g->setFocus(Qt::OtherFocusReason);
+    if (g->MayEdit(g->Col(), ARow)) g->EditCell(g->Col(), ARow);
+  }
   return true;
 }
 

@@ -123,6 +123,8 @@ class TPurGrid : public TBase {
   QPoint TypedCell(int ACol, int ARow, const QString& zText) const;
   bool EditDone(int ACol, int ARow);
   bool UnitList(int ARow);
+  // The picker of the 商品名称 cell (its button, F4): the commodity chosen
+  // goes into the line, the grid keeps the focus with the next cell opened.
   bool CmmdtBtnClick(int ARow);
   void CmmdtChosen(int ARow, const ISuperObject& zItem);
   // The commodity step for a row (an open editor given up), the change told,

@@ -89,6 +89,11 @@ void TFrBusnListParent::SetIsShowTip(bool v) {
   if (qGridE) qGridE->SetIsTipForm(v);
 }
 
+QWidget* TFrBusnListParent::FirstInput() const {
+  if (ASG_Data->isEnabled() && ASG_Data->isVisibleTo(window())) return ASG_Data;
+  return TFrFrameParentClient::FirstInput();
+}
+
 void TFrBusnListParent::spnl_TopToolResize() {
   lbl_Caption->adjustSize();
   lbl_Caption->move(lbl_Caption->x(), std::max(0, (spnl_TopTool->height() - lbl_Caption->height()) / 2));

@@ -48,6 +48,9 @@ class TFrBusnListParent : public TFrFrameParentClient {
 
   void spnl_TopInputResize();
   void spnl_TopToolResize();
+  // A list takes the focus on its grid: the arrows walk the rows, the row
+  // menu and the tool keys act at once.
+  QWidget* FirstInput() const override;
 
   // The selection colour of list grids (blue-green-red).
   static constexpr unsigned kSelectionBgr = 14327846;

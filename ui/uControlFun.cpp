@@ -238,12 +238,22 @@ class TEnterPresses : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
-    auto* b = qobject_cast<QPushButton*>(watched);
-    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || b->autoDefault() || !b->isEnabled() ||
+    auto* b = TakesEnter(watched);
+    if (!b || (key != Qt::Key_Return && key != Qt::Key_Enter) || !b->isEnabled() ||
         b->text() == QStringLiteral("关闭"))
       return false;
+    if (auto* push = qobject_cast<QPushButton*>(b); push && push->autoDefault()) return false;
     b->click();
     return true;
+  }
+
+ public:
+  // A push button, or a tool button that takes the focus (a dialog's "新增商品"
+  // in its header): the buttons Enter presses. Check boxes and radio
+  // buttons are left to the Enter order.
+  static QAbstractButton* TakesEnter(QObject* w) {
+    if (auto* push = qobject_cast<QPushButton*>(w)) return push;
+    return qobject_cast<QToolButton*>(w);
   }
 };
 
@@ -254,7 +264,7 @@ void TCon::ButtonsTakeEnter(QWidget* zScope) {
   if (!zScope || !app) return;
   auto* enter = new TEnterPresses(zScope);
   QObject::connect(app, &QApplication::focusChanged, enter, [zScope, enter](QWidget*, QWidget* now) {
-    if (auto* b = qobject_cast<QPushButton*>(now); b && zScope->isAncestorOf(b)) b->installEventFilter(enter);
+    if (QAbstractButton* b = TEnterPresses::TakesEnter(now); b && zScope->isAncestorOf(b)) b->installEventFilter(enter);
   });
 }
 

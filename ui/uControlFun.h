@@ -83,8 +83,8 @@ class TCon {
   static bool SetEnabled(QWidget* pWCon, bool IsEnabled);
   // Focuses the first when IsEnabled, else the second when IsEnabled.
   static void SetFocus(QWidget* SenderOne, QWidget* SenderTwo);
-  // Enter given to a push button of zScope (a dialog, a page: within its
-  // window) that has the focus presses it, as Space does. The buttons are
+  // Enter given to a push button or tool button of zScope (a dialog, a page:
+  // within its window) that has the focus presses it, as Space does. The buttons are
   // not auto-default (Enter in an edit presses none), and such a button
   // takes no Enter of its own. Only a key given to the button itself counts:
   // an Enter that moved the focus onto it from an edit does not press it.

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,6 +29,41 @@ TModalHook gModalHook;
 TDlg::TOpenMenuFn gOpenMenu;
 
 bool HasGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// A window disabled behind a dialog gives up its focus (a disabled widget
+// holds none, and Qt does not hand it back). The input that had it is kept
+// here and takes it again when the window is enabled, so that the keys go on
+// where the user was typing (a page's grid or input, not the first button
+// of the window).
+struct THeldFocus {
+  QPointer<QWidget> Form;
+  QPointer<QWidget> Focus;
+};
+
+std::vector<THeldFocus>& HeldFocus() {
+  static std::vector<THeldFocus> held;
+  return held;
+}
+
+void DisableHoldingFocus(QWidget* zForm) {
+  HeldFocus().push_back({zForm, zForm->focusWidget()});
+  zForm->setEnabled(false);
+}
+
+void EnableGivingFocusBack(QWidget* zForm) {
+  zForm->setEnabled(true);
+  std::vector<THeldFocus>& held = HeldFocus();
+  QPointer<QWidget> focus;
+  for (auto it = held.rbegin(); it != held.rend(); ++it)
+    if (it->Form == zForm) {
+      focus = it->Focus;
+      held.erase(std::next(it).base());
+      break;
+    }
+  held.erase(std::remove_if(held.begin(), held.end(), [](const THeldFocus& h) { return !h.Form; }), held.end());
+  if (focus && focus->window() == zForm->window() && focus->isEnabled() && focus->isVisibleTo(zForm->window()))
+    focus->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace
 
@@ -168,24 +205,24 @@ int TDlg::ShowDlgM(QDialog* DlgObj, bool) {
 bool TDlg::BeginDlgShow() {
   QWidget* main = TCon::MainForm();
   if (!main) return false;
-  bool was = main->isEnabled();
-  main->setEnabled(false);
+  const bool was = main->isEnabled();
+  if (was) DisableHoldingFocus(main);
   return was;
 }
 
 void TDlg::EndDlgShow(bool zIsRest) {
   QWidget* main = TCon::MainForm();
-  if (main && zIsRest) main->setEnabled(true);
+  if (main && zIsRest) EnableGivingFocusBack(main);
 }
 
 QWidget* TDlg::BeginShowDlg() {
   QWidget* form = QApplication::activeWindow();
-  if (form) form->setEnabled(false);
+  if (form) DisableHoldingFocus(form);
   return form;
 }
 
 void TDlg::EndShowDlg(QWidget* zBGForm) {
-  if (zBGForm) zBGForm->setEnabled(true);
+  if (zBGForm) EnableGivingFocusBack(zBGForm);
 }
 
 // ---------------------------------------------------------------- input

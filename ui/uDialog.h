@@ -87,10 +87,13 @@ class TDlg {
   // Modal with the active form disabled meanwhile (restored in every case);
   // an error raised while shown goes to the error log and gives 7.
   static int ShowDlgM(QDialog* DlgObj, bool pIsMask = false);
-  // Disables the main window; answers whether it was enabled.
+  // Disables the main window; answers whether it was enabled. The input
+  // that had its focus takes it again when EndDlgShow enables it (a disabled
+  // window keeps no focus), when it is still there and shown.
   static bool BeginDlgShow();
   static void EndDlgShow(bool zIsRest);
-  // Disables the active form and answers it (null when none).
+  // Disables the active form and answers it (null when none); its focus
+  // comes back with EndShowDlg as with EndDlgShow.
   static QWidget* BeginShowDlg();
   static void EndShowDlg(QWidget* zBGForm);
 

@@ -70,6 +70,21 @@ TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOw
   TCon::ButtonsTakeEnter(this);
 }
 
+void TFrFrameParentClient::SetFocusControl() {
+  const QWidget* now = window()->focusWidget();
+  if (now && now != window() && (now == this || isAncestorOf(now))) return;
+  if (QWidget* w = FirstInput()) w->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* TFrFrameParentClient::FirstInput() const {
+  // the whole chain once round at most (a window's chain is a ring)
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window())) return w;
+  }
+  return nullptr;
+}
+
 TFrFrameParentClient::~TFrFrameParentClient() {
   FPnlMF.reset();
   if (sv_Wait->IsOpen()) {
@@ -334,3 +349,11 @@ void TFrFrameParentClient::SetFreezeHook(std::function<void(bool)> fn) {
 }
 
 int TFrFrameParentClient::FreezeCount() { return gFreezeCount; }
+
+namespace {
+uint64_t gDocsSaved = 0;
+}  // namespace
+
+uint64_t TFrFrameParentClient::DocsSavedCount() { return gDocsSaved; }
+
+void TFrFrameParentClient::CountDocsSaved() { ++gDocsSaved; }

@@ -31,6 +31,7 @@
 // main window (TfMainForm.SetStateImg), the page manager's closing of a tab,
 // the main window's freeze.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,6 +100,14 @@ class TFrFrameParentClient : public TFrFrameParent {
   // Document editors end the cell editing of their line grid (before a tool
   // button's action runs); empty in the base.
   virtual void EndGridEdit() {}
+  // The page manager's call once the page is in front: a page whose window
+  // holds the focus outside it (a menu entry was clicked) takes it in its
+  // FirstInput, so that its keys (Ctrl+N, the arrows, Enter) act without a
+  // click first; a page that holds the focus keeps it where it is.
+  void SetFocusControl() override;
+  // Where the page takes the focus: base, the first shown and enabled
+  // widget of the page in the window's Tab chain; null when it has none.
+  virtual QWidget* FirstInput() const;
   // Asks when the page is edited; IsClose false keeps the page open. A page
   // whose save runs stays open (cMsgSaveRunning as a tip).
   virtual void ClosePage(bool& IsClose);
@@ -191,6 +200,12 @@ class TFrFrameParentClient : public TFrFrameParent {
   static void SetFreezeHook(std::function<void(bool)> fn);
   // Freezes open now (opened and not yet closed overlays of pages).
   static int FreezeCount();
+  // Saves of documents so far in this run (TFrInvList::DocSaved counts each
+  // one): a page that shows the book's figures (the home page) keeps the
+  // count it read them at and reads them again when it comes to the front
+  // after another save. Main thread.
+  static uint64_t DocsSavedCount();
+  static void CountDocsSaved();
 
  protected:
   bool event(QEvent* e) override;

@@ -1,6 +1,8 @@
 #include "uGridData.h"
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -57,11 +59,45 @@ struct TGridData::TSource {
   }
 };
 
+namespace {
+
+// The keyboard's way to the menus of a list grid: the menu key (a context
+// menu asked by the keyboard) and Shift+F10 on the grid open the menu of
+// its current cell, under the cell.
+class TMenuKeys : public QObject {
+ public:
+  explicit TMenuKeys(TGridData* zData) : FData(zData) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    bool asked = false;
+    if (e->type() == QEvent::ContextMenu)
+      asked = static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard;
+    else if (e->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      asked = k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier;
+    }
+    hsp::DataGrid* g = FData->FGrid();
+    if (!asked || watched != g || g->IsEditing()) return false;
+    const int col = std::max(g->Col(), g->FixedCols()), row = g->Row();
+    const QRect cell = g->CellScreenRect(col, row);
+    if (cell.isEmpty()) return false;
+    return FData->ShowMenus(cell.bottomLeft(), col, row);
+  }
+
+ private:
+  TGridData* FData;
+};
+
+}  // namespace
+
 TGridData::TGridData(TGridStrc* pGridStrc) : qGridStrc(pGridStrc), FSource(std::make_shared<TSource>()) {
   FSource->Owner = this;
   EnsureSharedImages();
   if (hsp::DataGrid* g = FGrid()) {
     g->OnMouseDown = [this](QMouseEvent* e, int c, int r) { GridMouseDown(e, c, r); };
+    FMenuKeys = std::make_unique<TMenuKeys>(this);
+    g->installEventFilter(FMenuKeys.get());
     std::weak_ptr<TSource> source = FSource;
     auto forget = [source] {
       if (auto s = source.lock()) s->MapValid = false;
@@ -81,7 +117,10 @@ TGridData::~TGridData() {
   FSource->Owner = nullptr;
   for (const QMetaObject::Connection& c : FConnections) QObject::disconnect(c);
   qBtnMenu.reset();
-  if (hsp::DataGrid* g = FGrid()) g->OnMouseDown = nullptr;
+  if (hsp::DataGrid* g = FGrid()) {
+    g->OnMouseDown = nullptr;
+    if (FMenuKeys) g->removeEventFilter(FMenuKeys.get());
+  }
   if (qGridStrc) qGridStrc->SetOnCellColor(nullptr);
 }
 
@@ -277,12 +316,19 @@ void TGridData::CellColor(int ACol, int ARow, hsp::GridCellStyle& AStyle) {
 }
 
 void TGridData::GridMouseDown(QMouseEvent* e, int ACol, int ARow) {
-  hsp::DataGrid* g = FGrid();
-  if (!e || !g || e->button() != Qt::RightButton) return;
-  const QPoint at = e->globalPosition().toPoint();
-  if (qToolBar && g->SelectedRowCount() > 1) {
-    qToolBar->ShowMenu(at.x(), at.y(), ACol, ARow);
-    return;
-  }
-  if (qBtnMenu && ARow > 0 && ACol > 0 && !GetRowData(ARow).IsNil()) qBtnMenu->ShowMenu(at.x(), at.y(), ARow, ACol);
+  if (!e || e->button() != Qt::RightButton) return;
+  ShowMenus(e->globalPosition().toPoint(), ACol, ARow);
 }
+
+bool TGridData::ShowMenus(const QPoint& zGlobal, int ACol, int ARow) {
+  hsp::DataGrid* g = FGrid();
+  if (!g) return false;
+  if (qToolBar && g->SelectedRowCount() > 1) {
+    qToolBar->ShowMenu(zGlobal.x(), zGlobal.y(), ACol, ARow);
+    return true;
+  }
+  if (!qBtnMenu || ARow <= 0 || ACol <= 0 || GetRowData(ARow).IsNil()) return false;
+  qBtnMenu->ShowMenu(zGlobal.x(), zGlobal.y(), ARow, ACol);
+  return true;
+}
+

@@ -24,11 +24,14 @@
 // shown; the next fill with rows shows the selection again.
 //
 // A right click over several selected rows pops up the batch menu of the
-// page's tool bar; otherwise, over a row with an element, the row menu.
+// page's tool bar; otherwise, over a row with an element, the row menu. The
+// menu key and Shift+F10 open the same for the current cell, so a keyboard
+// user reaches 修改, 退货, 作废 of a row.
 //
 // Main thread only.
 
 #include <QMetaObject>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -118,6 +121,11 @@ class TGridData {
 
   // The grid's mouse-down handler (right button: batch or row menu).
   void GridMouseDown(QMouseEvent* e, int ACol, int ARow);
+  // The menu a right click at zGlobal over the cell opens, the batch menu
+  // over several selected rows, else the row's menu; the keyboard's menu
+  // key and Shift+F10 open it for the current cell, under it. True when one
+  // opened.
+  bool ShowMenus(const QPoint& zGlobal, int ACol, int ARow);
 
  private:
   struct TSource;
@@ -136,4 +144,5 @@ class TGridData {
   std::shared_ptr<TSource> FSource;  // what the grid's row source reads through
   bool qNoData = false;
   std::vector<QMetaObject::Connection> FConnections;
+  std::unique_ptr<QObject> FMenuKeys;  // the menu key's filter on the grid
 };

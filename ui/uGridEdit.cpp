@@ -203,6 +203,7 @@ TGridEdit::~TGridEdit() {
     if (qSelBtn) {
       g->OnCellChanging = nullptr;
       g->OnScroll = nullptr;
+      g->OnSelectKey = nullptr;
     }
   }
   if (qGridData) qGridData->SetSetAddBtnPost(nullptr);
@@ -242,6 +243,7 @@ void TGridEdit::SetSelBtnClick(int ACol, TGridEvent Value) {
     return true;
   };
   qGrid->OnScroll = [this] { HideSelBtn(); };
+  qGrid->OnSelectKey = [this](int c, int r) { return qSelBtn && qSelBtn->KeyClick(c, r); };
 }
 
 // ---- rows

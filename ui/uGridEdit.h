@@ -19,7 +19,9 @@
 //   A grid whose hint promises the keys everywhere (SetRowKeysEverywhere)
 //   takes them in every column, on read-only cells too, and in an open text
 //   editor until something is typed into it;
-// - a select button over the current cell of one column (SetSelBtnClick).
+// - a select button over the current cell of one column (SetSelBtnClick);
+//   F4 on an editable cell of that column calls it too, so the picker is
+//   reached without the mouse.
 //
 // The bundle never writes the page's data: AddDataRow appends the element
 // of a new row, RemoveGridRow marks an element deleted or restored and
@@ -183,7 +185,8 @@ class TGridEdit : public TGridEditBase {
   void SetRowKeysEverywhere(bool v) { qRowKeysEverywhere = v; }
   // Every key press in the grid (pages set their edited flag).
   void SetToIsEdit(TNotifyEvent v) { qToIsEdit = std::move(v); }
-  // A select button for column ACol calling Value; it follows the current cell.
+  // A select button for column ACol calling Value; it follows the current
+  // cell. F4 on an editable cell of the column calls Value with that cell.
   void SetSelBtnClick(int ACol, TGridEvent Value);
 
   // ---- rows and editing

@@ -97,6 +97,13 @@ void TGridSelBtn::SetClick() {
   if (qBtnClick && qGrid) qBtnClick(qGrid, qGridRC.x(), qGridRC.y());
 }
 
+bool TGridSelBtn::KeyClick(int ACol, int ARow) {
+  if (!qBtnClick || !qGrid || ACol != qSelCol || ARow < qGrid->FirstDataRow() || !qGrid->MayEdit(ACol, ARow))
+    return false;
+  qBtnClick(qGrid, ACol, ARow);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // TGridAddBtn
 

@@ -62,6 +62,10 @@ class TGridSelBtn {
   void HideSelBtn();
   // The click: the hook with the grid and the remembered column and row.
   void SetClick();
+  // F4 on a cell (the grid's OnSelectKey): on an editable cell of the
+  // select column, the hook with that cell, as a click on the button there
+  // would; false elsewhere.
+  bool KeyClick(int ACol, int ARow);
 
   int SelCol() const { return qSelCol; }
   QPoint GridRC() const { return qGridRC; }

@@ -19,22 +19,6 @@ std::function<QDialog*()> gTipWindow;
 
 bool IsBorderless(QWidget* w) { return w->windowFlags().testFlag(Qt::FramelessWindowHint); }
 
-// Enables the main window again when it leaves scope, also after an exception.
-class TMainDisabled {
- public:
-  TMainDisabled() : FMain(TCon::MainForm()) {
-    if (FMain) FMain->setEnabled(false);
-  }
-  ~TMainDisabled() {
-    if (FMain) FMain->setEnabled(true);
-  }
-  TMainDisabled(const TMainDisabled&) = delete;
-  TMainDisabled& operator=(const TMainDisabled&) = delete;
-
- private:
-  QPointer<QWidget> FMain;
-};
-
 }  // namespace
 
 void TGridTipForm::SetTipWindowHook(std::function<QDialog*()> fn) {
@@ -115,7 +99,7 @@ void TGridTipForm::ShowRecordInHintD(int ARow, int ACol) {
     w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
   }
   try {
-    TMainDisabled masked;
+    TDlgShowGuard masked;
     w->setModal(true);
     TDlg::ExecModal(w);
   } catch (const std::exception& e) {

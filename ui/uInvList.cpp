@@ -154,6 +154,7 @@ void TFrInvList::MessRefreshList() {
 }
 
 void TFrInvList::DocSaved(const std::vector<int64_t>& zTypeIDs) {
+  CountDocsSaved();
   // A document that moves a partner's receivable or payable changes the
   // balances the customer and supplier lists show.
   std::vector<int64_t> types = zTypeIDs;

@@ -48,7 +48,9 @@ class TFrInvList : public TFrBusnListParent {
   static void RemoveListHooks();
   // Documents of these record types were saved elsewhere (an editor): every
   // open list page whose group lists one of them re-reads its query; where
-  // one of them moves partner balances, the customer and supplier lists too.
+  // one of them moves partner balances, the customer and supplier lists too;
+  // the save is counted (CountDocsSaved) for the pages that show the book's
+  // figures.
   static void DocSaved(const std::vector<int64_t>& zTypeIDs);
   // The record types of the customer list (客户维护) and the supplier list.
   static constexpr int64_t kCustomerListType = 805, kSupplierListType = 806;

@@ -614,6 +614,28 @@ namespace {
 
 // The price boxes show unit prices with the book's price places: two in the
 // demo book ("9.00", not "9.0000"), four in a book that keeps four.
+// The prices page shows its first price focused with the whole 0.00
+// selected: a price typed at once replaces it (it was typed in front of it,
+// and 1500 became 15000.00, a price ten times too high).
+TEST_F(CmmdtEditTest, TheFirstPriceTypedOnThePricesPageReplacesItsZero) {
+  TFCmmdtEdit& d = Open();
+  auto* p1 = Page<TFCmmdtEditPg_1>();
+  ASSERT_NE(p1, nullptr);
+  TypeText(p1->edt_Name, "水杯");
+  Next();
+  ASSERT_EQ(d.Step(), 1);
+  auto* p2 = Page<TFCmmdtEditPg_2>();
+  ASSERT_NE(p2, nullptr);
+  d.activateWindow();
+  QCoreApplication::processEvents();
+  QWidget* at = QApplication::focusWidget();
+  ASSERT_TRUE(at == p2->edt_PR || p2->edt_PR->isAncestorOf(at));
+  QTest::keyClicks(at, "1500");
+  QTest::keyClick(at, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(p2->edt_PR->value(), 1500);
+  EXPECT_TRUE(p2->edt_LOW->hasFocus()) << "Enter goes on to the next price";
+}
+
 TEST_F(CmmdtEditTest, PricesShowTheBooksPricePlaces) {
   for (int places : {2, 4}) {
     SCOPED_TRACE(places);

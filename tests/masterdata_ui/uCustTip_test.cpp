@@ -145,6 +145,24 @@ TEST_F(CustTipTest, LeavingWithATypedTextShowsTheBoundPartner) {
   EXPECT_EQ(tip->CustID(), "");
 }
 
+// A box the page locks while the caret stands in it (a return made from a
+// sale keeps its customer) loses the focus without being left by the user:
+// what the page filled in stays (it was cleared, and the return could not be
+// saved for want of a customer it did not let the user give).
+TEST_F(CustTipTest, ABoxLockedUnderTheCaretKeepsWhatThePageFilledIn) {
+  auto tip = Bind();
+  tip->Init("");
+  box->setText(QStringLiteral("零售客户"));  // as the page fills its document in
+  QApplication::setActiveWindow(host.get());
+  box->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  box->setEnabled(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(box->hasFocus());
+  EXPECT_EQ(box->text(), QStringLiteral("零售客户"));
+}
+
 TEST_F(CustTipTest, TheTrailingButtonOpensThePicker) {
   auto tip = Bind();
   tip->Init(fx::K1);

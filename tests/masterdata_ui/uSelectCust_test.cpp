@@ -200,6 +200,43 @@ TEST_F(SelectCustTest, DoubleClickReturnsTheRowThroughShowSelectCust) {
   EXPECT_EQ(kept.S("Name"), "张三");
 }
 
+// By keys alone: the mnemonic box typed keeps rows and selects the first of
+// them (Enter used to answer "请先选择有效的数据项！" with the one match shown),
+// the arrows typed in the box move the list's row while the box keeps the
+// focus for more typing, and Enter takes the row selected.
+TEST_F(SelectCustTest, TheMnemonicBoxTheArrowsAndEnterPickARow) {
+  RegisterSelectCust();
+  std::string second;
+  TModalDriver driver([&](QDialog* d) {
+    auto* dlg = qobject_cast<TFSelectCust*>(d);
+    if (!dlg) return 0;
+    ShowForDriving(d);
+    dlg->edt_Abbr->setFocus();
+    QTest::keyClicks(dlg->edt_Abbr, "zs");
+    EXPECT_EQ(Shown(*dlg), (std::set<std::string>{fx::K1}));
+    EXPECT_EQ(dlg->ListView()->DataSelRow().S("ID"), fx::K1) << "the one row kept is selected";
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Backspace);
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Backspace);
+    QTest::keyClicks(dlg->edt_Abbr, "a");
+    EXPECT_EQ(dlg->lv_Data->topLevelItemCount(), 2);
+    if (dlg->lv_Data->topLevelItemCount() != 2) return 0;
+    const std::string first = dlg->ListView()->getDataRow(0).S("ID");
+    second = dlg->ListView()->getDataRow(1).S("ID");
+    EXPECT_EQ(dlg->ListView()->DataSelRow().S("ID"), first);
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Down);
+    EXPECT_EQ(dlg->ListView()->DataSelRow().S("ID"), second);
+    EXPECT_TRUE(dlg->edt_Abbr->hasFocus()) << "the box keeps the focus";
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Up);
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Down);
+    QTest::keyClick(dlg->edt_Abbr, Qt::Key_Return);
+    return d->result();
+  });
+  ISuperObject row;
+  EXPECT_TRUE(ShowSelectCust(row, "", "", ditCust));
+  EXPECT_FALSE(second.empty());
+  EXPECT_EQ(row.S("ID"), second) << "Enter took the row the arrows moved to";
+}
+
 TEST_F(SelectCustTest, AClerkPicksOnlyThePartnersInTheDataScope) {
   // 安明 is assigned to the clerk 赵六, the others to nobody
   fx::Put(diCustE, {{"cne_ID", S(K6)}, {"cne_UserID", S(fx::USR)}});

@@ -1397,6 +1397,26 @@ TEST_F(DataGridTest, F4PressesTheInnerButtonOfTheCurrentCell) {
     if (c.editing) EXPECT_EQ(g.Cells(c.col, c.row), "x") << "the typed text is kept";
     if (g.IsEditing()) g.EndEdit();
   }
+  // a cell without the button asks the owner's picker, its editor left open
+  std::vector<std::pair<int, int>> asked;
+  g.OnSelectKey = [&](int c, int r) {
+    asked.emplace_back(c, r);
+    return c == 2;
+  };
+  pressed.clear();
+  g.SetCurrent(2, 2);
+  QTest::keyClick(&g, Qt::Key_X);
+  ASSERT_TRUE(g.IsEditing());
+  QTest::keyClick(g.EditorWidget(), Qt::Key_F4);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_TRUE(pressed.empty());
+  EXPECT_TRUE(g.IsEditing()) << "the picker decides what becomes of the editor";
+  g.CancelEdit();
+  g.SetCurrent(1, 1);
+  QTest::keyClick(&g, Qt::Key_F4);
+  EXPECT_EQ(pressed, (std::vector<std::pair<int, int>>{{1, 1}})) << "a cell with the button still presses it";
+  EXPECT_EQ(asked.size(), 1u);
+  g.OnSelectKey = nullptr;
 }
 
 // A report grid scrolled sideways until the 商品名称 column is partly out of

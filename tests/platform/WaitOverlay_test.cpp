@@ -107,6 +107,33 @@ TEST(WaitOverlay, InputOutsideItsHostPassesWhileOpen) {
   EXPECT_EQ(other.text(), "ok");
 }
 
+// Opened while the focus was outside its host (a page's read started from
+// the list it was opened from, whose grid still had the focus) and closed
+// with the focus on the host's input: the focus stays on the host, it does
+// not go back to the widget outside (a grid on a tab behind, where the keys
+// typed next went nowhere).
+TEST(WaitOverlay, ClosingGivesNoFocusBackOutsideItsHost) {
+  EnsureGuiApp();
+  QWidget window;
+  window.resize(600, 400);
+  auto* list = new QLineEdit(&window);
+  list->setObjectName("ASG_Data");
+  list->setGeometry(10, 10, 200, 28);
+  auto* page = new QWidget(&window);
+  page->setGeometry(0, 60, 600, 300);
+  auto* cust = new QLineEdit(page);
+  cust->setGeometry(10, 10, 200, 28);
+  auto* ov = new WaitOverlay(page);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  list->setFocus();
+  ASSERT_TRUE(list->hasFocus());
+  ov->Open(QStringLiteral(" 正在读取..."));
+  cust->setFocus();  // the page, shown, puts the caret on its first input
+  ov->Close();
+  EXPECT_TRUE(cust->hasFocus()) << "the focus stays with the page";
+}
+
 // Over a picture: it shows the host as the window showed it when it opened
 // (pending paints included), dimmed; the host's widgets are not drawn under
 // it while it is open and are drawn again when it closes; a resize of the

@@ -56,6 +56,7 @@
 #include "support/MainThreadLoop.h"
 #include "support/TestTips.h"
 #include "support/ViewClicks.h"
+#include "ui/uInvList.h"
 
 namespace {
 
@@ -637,6 +638,28 @@ TEST_F(HomePageTest, RefreshBehindAnotherTabShowsNoTip) {
   QMetaObject::invokeMethod(page, "UpdateData");
   ASSERT_TRUE(WaitFor([&] { return refreshed == 2; }));
   EXPECT_EQ(tips.tips, std::vector<std::string>{kDone});
+}
+
+// The home page brought back to the front after a document was saved on
+// another tab reads its figures again (it showed the day's sales without
+// the sale just made until the next synchronisation or a click on 刷新);
+// brought back with nothing saved, it reads nothing.
+TEST_F(HomePageTest, ComingBackAfterASaveReadsTheFiguresAgain) {
+  TFrHome* page = Open(1366, 768);
+  int refreshed = 0;
+  QObject::connect(page, &TFrHome::Refreshed, [&refreshed] { ++refreshed; });
+  const int before = Fake.Count("ExSysMess");
+  page->Action();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(page->Refreshing()) << "nothing saved: nothing read";
+  EXPECT_EQ(Fake.Count("ExSysMess"), before);
+  TFrInvList::DocSaved({203});
+  page->Action();
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 1; }));
+  EXPECT_EQ(Fake.Count("ExSysMess"), before + 1);
+  page->Action();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(refreshed, 1) << "read once for the save";
 }
 
 // A refresh leaves a list or chart whose answers did not change as it is

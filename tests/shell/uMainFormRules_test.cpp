@@ -287,6 +287,41 @@ TEST(MainFormRules, TheTabMenuOffersOnlyWhatItCanClose) {
 
 }  // namespace
 
+// The window placed in the screen's area with its frame: the frame's title
+// bar and borders stay inside the area too (a window of the area's size with
+// a 20-pixel title bar above it pushed the status bar off a 1024 x 768
+// screen); the design size where it fits, centred; never below the least
+// size while the area has room for it, never beyond the area.
+TEST(MainFormRules, TheWindowFitsTheScreenWithItsFrame) {
+  const TWinFrame none{}, bar{1, 20, 1, 1};
+  struct Case {
+    const char* what;
+    TWinRect avail;
+    TWinFrame frame;
+    TWinRect want;
+  } cases[] = {
+      {"1024 x 768, no frame known", {0, 0, 1024, 768}, none, {0, 0, 1024, 768}},
+      {"1024 x 768 with a title bar", {0, 0, 1024, 768}, bar, {0, 0, 1022, 747}},
+      {"1280 x 800, just the design size, with a title bar", {0, 0, 1280, 800}, bar, {0, 0, 1278, 779}},
+      {"a large screen: the design size centred", {0, 0, 1920, 1080}, bar, {319, 129, 1280, 800}},
+      {"an area beside a panel", {60, 30, 1024, 738}, bar, {60, 30, 1022, 717}},
+      {"an area smaller than the least size", {0, 0, 800, 600}, bar, {0, 0, 798, 579}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TWinRect r = FitWindow(c.avail, c.frame, 1280, 800, 1000, 700);
+    EXPECT_EQ(r, c.want) << r.X << "," << r.Y << " " << r.W << "x" << r.H;
+    // the frame with the window inside the area
+    EXPECT_GE(r.X, c.avail.X);
+    EXPECT_GE(r.Y, c.avail.Y);
+    EXPECT_LE(r.X + c.frame.Left + r.W + c.frame.Right, c.avail.X + c.avail.W);
+    EXPECT_LE(r.Y + c.frame.Top + r.H + c.frame.Bottom, c.avail.Y + c.avail.H);
+  }
+  EXPECT_EQ(FitWindow({0, 0, 1100, 760}, bar, 1280, 800, 1000, 700).W, 1098) << "as wide as the area leaves";
+  EXPECT_FALSE(none.Known());
+  EXPECT_TRUE(bar.Known());
+}
+
 TEST(MainFormRules, TheQuitQuestionNamesThePagesWithUnsavedEdits) {
   const struct {
     std::vector<std::string> unsaved;

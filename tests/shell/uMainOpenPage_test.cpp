@@ -9,6 +9,8 @@
 // disabled, answer true only for result 6.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -51,7 +53,11 @@ TProbeLog* gLog = nullptr;
 class TFrProbe : public TFrFrameParentClient {
   Q_OBJECT
  public:
-  using TFrFrameParentClient::TFrFrameParentClient;
+  explicit TFrProbe(QWidget* owner) : TFrFrameParentClient(owner) {
+    auto* input = new QLineEdit(this);
+    input->setObjectName("edt_Probe");
+    input->setGeometry(20, 60, 120, 26);
+  }
   void Init(const ISuperObject& p) override {
     Note("Init", p);
     if (gLog->ThrowInInit) throw std::runtime_error("读取列表设置失败");
@@ -181,6 +187,34 @@ TEST_F(MainOpenPageTest, OneTabPerTypeAndNumberAndTheSecondOpeningShowsTheExisti
             (std::vector<std::string>{"stab_Main", "mtTFrInvList1001", "mtTFrInvList1002", "mtTFrCRP1001"}));
   EXPECT_EQ(Pm->PageNameList(), (std::vector<std::string>{"mtTFrInvList1001", "mtTFrInvList1002", "mtTFrCRP1001"}))
       << "the home tab was never shown through the manager here";
+}
+
+// A page opened while the window's focus is outside it (a menu entry was
+// clicked, the focus on the tab bar or the main window) takes the focus in
+// its first input, so its keys act at once; opened again while one of its
+// inputs holds the focus, it leaves the focus there.
+TEST_F(MainOpenPageTest, AnOpenedPageTakesTheFocusUnlessItHoldsItAlready) {
+  Pc.show();
+  Pc.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Pc));
+  Pc.tabBar()->setFocus();
+  Open(1001, "A1");
+  TFrFrameParentClient* frame = TMainOpenPage::PageFrame(Pc.currentWidget());
+  ASSERT_NE(frame, nullptr);
+  auto* input = frame->findChild<QLineEdit*>("edt_Probe");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), input);
+  auto* second = new QLineEdit(frame);
+  second->setGeometry(20, 100, 120, 26);
+  second->show();
+  second->setFocus();
+  Open(1001, "A2");
+  EXPECT_EQ(QApplication::focusWidget(), second) << "the page's own focus stays where it is";
+  // from the home tab's side: the focus outside again
+  Pc.setCurrentIndex(0);
+  Pc.tabBar()->setFocus();
+  Open(1001, "A3");
+  EXPECT_TRUE(frame->isAncestorOf(QApplication::focusWidget()));
 }
 
 // Opening an open page again over its unsaved edits: the page's question

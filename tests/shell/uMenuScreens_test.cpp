@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -294,6 +295,28 @@ TEST_F(MenuScreens, EveryTopMenuShowsEachEntryUnderItsGroupTitle) {
         t.form->close();
       }
     }
+}
+
+// A click on an entry closes the form and leaves the focus on the input of
+// the page in front: a dialog the entry opens hands it back there (it used
+// to go to the main window itself, then to its first button, and the page's
+// keys did nothing until a click).
+TEST_F(MenuScreens, AnEntryLeavesTheFocusOnThePagesInput) {
+  TMenuWorld w;
+  TTopWindow t;
+  t.bar->InitTopMenu();
+  auto* input = new QLineEdit(&t.win);
+  input->setGeometry(40, 300, 160, 26);
+  input->show();
+  t.win.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&t.win));
+  input->setFocus();
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible());
+  QTest::mouseClick(t.Item("btn_6001"), Qt::LeftButton);
+  EXPECT_FALSE(t.form->isVisible());
+  EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrInvList", 6001}}));
+  EXPECT_EQ(t.win.focusWidget(), input);
 }
 
 // A top menu drops its form down on the press of the mouse: a press without

@@ -198,6 +198,27 @@ TEST_F(InvChecksC, TheTickDecidesWhatIsCountedAndGeneratedSidesKeepTheirSign) {
   EXPECT_DOUBLE_EQ(frozen.D("ChkNum"), 2);
 }
 
+// A row not counted shows no 实地库存 and no 库存差额 (a 0 there read as "all
+// gone" and was taken as a count by the Enter that walked past it); a
+// counted row, 0 included, shows its figures; other columns show their text.
+TEST(InvChecksCells, ARowNotCountedShowsNoCountAndNoDifference) {
+  const ISuperObject open = ISuperObject::Parse(R"({"Chk":0,"InvNum":3,"ChkNum":0,"ChkDff":0})");
+  const ISuperObject zero = ISuperObject::Parse(R"({"Chk":1,"InvNum":3,"ChkNum":0,"ChkDff":-3})");
+  const ISuperObject seven = ISuperObject::Parse(R"({"Chk":1,"InvNum":3,"ChkNum":7,"ChkDff":4})");
+  struct Case {
+    const char* field;
+    const ISuperObject* row;
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"ChkNum", &open, "0", ""},  {"ChkDff", &open, "0", ""},     {"InvNum", &open, "3", "3"},
+      {"ChkNum", &zero, "0", "0"}, {"ChkDff", &zero, "-3", "-3"},  {"ChkNum", &seven, "7", "7"},
+      {"ChkDff", &seven, "4", "4"}, {"c_Name", &open, "螺丝", "螺丝"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TInvChecksC::CountCellText(c.field, *c.row, c.text), c.want) << c.field << " of " << c.row->AsJSon();
+}
+
 TEST_F(InvChecksC, QuestionsNameTheMovedGoodsAndTheUnauditedDocuments) {
   std::vector<TIcBookMove> moves{{"螺丝", 10, 8}, {"螺母", 2.5, 3}};
   EXPECT_EQ(IcBookMoveQuestion(moves),

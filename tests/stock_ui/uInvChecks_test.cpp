@@ -557,6 +557,81 @@ const TSheetSend kReadOnATask{"ExReadNewRow", false}, kSaveOnATask{"ExSave", fal
 // "开始盘点" reads the book of the depot, which with a large book takes its
 // time: on a task thread under the overlay, the sheet takes no keys
 // meanwhile; then the rows show as before.
+// A count started by keys alone: Enter in the depot box goes on over the
+// category and the commodity, both left empty, onto 开始盘点, and the next
+// Enter presses it (Enter did nothing in the depot box, the focus stayed).
+TEST_F(InvChecksPage, EnterRunsFromTheDepotOntoTheStartOfTheCount) {
+  MainMenu->Open(702, "", otNode, ISuperObject());
+  TFrInvChecks* p = Sheet();
+  ASSERT_NE(p, nullptr);
+  Choose(p->cbb_Depot, QStringLiteral("主仓"));
+  form->activateWindow();
+  p->cbb_Depot->setFocus();
+  QCoreApplication::processEvents();
+  auto enter = [&] {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* at = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  std::vector<std::string> path;
+  for (int i = 0; i < 8 && !p->SBtn_Next->hasFocus(); ++i) {
+    enter();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      enter();  // the box's list dropped down: Enter takes its item
+      continue;
+    }
+    if (QWidget* w = QApplication::focusWidget()) path.push_back(w->objectName().toStdString());
+  }
+  ASSERT_TRUE(p->SBtn_Next->hasFocus()) << "the path: " << ::testing::PrintToString(path);
+  enter();
+  stockpage::WaitPage(p);
+  ASSERT_TRUE(PumpEventsUntil([&] { return !p->Saving(); }));
+  EXPECT_TRUE(p->spnl_BttBtn->isVisible()) << "the count started";
+  EXPECT_GE(RowOf(p, kCm1), 0);
+}
+
+// Walking the rows by Enter counts nothing: a row not counted opens its
+// count editor empty, and the Enter that leaves it leaves it uncounted (the
+// editor opened on "0" and the Enter took it as a count of 0, a loss of the
+// whole book). A quantity typed counts, 0 typed counts as 0.
+TEST_F(InvChecksPage, EnterWalksPastARowNotCountedWithoutCountingIt) {
+  TFrInvChecks* p = StartCount();
+  ASSERT_NE(p, nullptr);
+  const int row = RowOf(p, kCm1);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(CellText(p, "ChkNum", row), QString()) << "nothing counted yet";
+  hsp::DataGrid* g = p->ASG_Data;
+  const int numCol = ColOf(p, "ChkNum");
+  ASSERT_GT(numCol, 0);
+  form->activateWindow();
+  ASSERT_TRUE(g->SetCurrent(numCol, row));
+  g->setFocus();
+  ASSERT_TRUE(g->EditCell(numCol, row));
+  auto* editor = qobject_cast<QLineEdit*>(g->EditorWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QString()) << "the editor opens empty";
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CellText(p, "ChkNum", row), QString()) << "still not counted";
+  EXPECT_EQ(CellText(p, "ChkDff", row), QString()) << "no difference made";
+  // typed counts count
+  for (const char* typed : {"7", "0"}) {
+    if (g->IsEditing()) g->EndEdit();
+    ASSERT_TRUE(g->SetCurrent(numCol, row));
+    ASSERT_TRUE(g->EditCell(numCol, row));
+    editor = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CellText(p, "ChkNum", row), QString::fromLatin1(typed)) << typed;
+  }
+  if (g->IsEditing()) g->CancelEdit();
+}
+
 TEST_F(InvChecksPage, TheBookReadWhenTheCountStartsRunsOnATask) {
   TipLog tips;
   MainMenu->Open(702, "", otNode, ISuperObject());

@@ -24,6 +24,7 @@
 #include "core/uSQLiteDB.h"
 #include "funds/uFnAccount.h"
 #include "funds/uPurPay.h"
+#include "masterdata/uCustP.h"
 #include "masterdata/uCustTip.h"
 #include "masterdata/uDepots.h"
 #include "masterdata/uMasterdataRoutes.h"
@@ -45,6 +46,7 @@
 #include "support/GuiTest.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
+#include "ui/uDialog.h"
 #include "ui/uFrameParentClient.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
@@ -472,6 +474,35 @@ TEST_F(PurEditKeys, ACharacterTypedOnACellNotEditedStartsTheSearchOrGoesOn) {
     }
     Settle();
   }
+}
+
+// F4 on a line's 商品名称 cell opens the commodity picker (a modal dialog
+// that masks the window behind it); the commodity chosen fills the line and
+// the caret goes on to its quantity, so the next keys type it. It used to
+// land on the main window's first button, and the keys went nowhere.
+TEST_F(PurEditKeys, F4OnTheNameCellPicksACommodityAndTheLineGoesOnByKeys) {
+  int shown = 0;
+  SetSelectCustHook([&](ISuperObject& row, TDataItemType) {
+    ++shown;
+    TShowDlgGuard masked;  // the window behind a modal picker is disabled
+    row.SetS("ID", kCm1);
+    row.SetS("Name", "螺丝");
+    return true;
+  });
+  OpenPurchase();
+  PutCaret("ASG_Data:sre_CmNM", page->ASG_Data->FirstDataRow());
+  ASSERT_EQ(Where(), "ASG_Data:sre_CmNM");
+  Key(Qt::Key_F4);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm1);
+  page->window()->activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Where(), "ASG_Data:sre_Num");
+  Keys("6");
+  Key(Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(TJons::DV(page->PIC()->SreObj()->Items(0), "sre_Num"), 6);
+  SetSelectCustHook(nullptr);
+  Settle();
 }
 
 // A type-ahead text that matches nothing shows no list, under the header's

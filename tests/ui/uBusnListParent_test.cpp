@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +94,31 @@ TEST_F(BusnListParentTest, ThePanelsAndTheGridOfTheLayout) {
   EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrBusnListParent");
   page.setObjectName("FrInvList2001");
   EXPECT_EQ(page.GridE()->GridIni()->Name(), "FrInvList2001");
+}
+
+// A list brought to the front by a menu entry, with the window's focus
+// outside it, takes the focus on its grid, although its query inputs stand
+// before the grid in the Tab chain: the arrows and the tool keys act at
+// once. A list whose query input holds the focus keeps it there.
+TEST_F(BusnListParentTest, AListTakesTheFocusOnItsGridUnlessItHoldsItAlready) {
+  QWidget window;
+  auto* outside = new QPushButton(QStringLiteral("颜色"), &window);
+  outside->setGeometry(0, 0, 60, 24);
+  auto* page = new TFrBusnListParent(&window);
+  page->setGeometry(0, 30, 1000, 560);
+  auto* query = new QLineEdit(page->spnl_TopInput);
+  query->setGeometry(10, 10, 120, 26);
+  window.resize(1000, 600);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  outside->setFocus();
+  EXPECT_EQ(page->FirstInput(), page->ASG_Data);
+  page->SetFocusControl();
+  EXPECT_EQ(QApplication::focusWidget(), page->ASG_Data);
+  query->setFocus();
+  page->SetFocusControl();
+  EXPECT_EQ(QApplication::focusWidget(), query) << "the page's own focus stays where it is";
 }
 
 // A spaced title beside the tool bar of the supplier list, on a page as wide

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -598,6 +599,73 @@ TEST_F(DialogTest, ADialogOverAMaskedParentTakesKeysInItsOwnLoop) {
     mainEdit->setFocus();
     QTest::keyClick(main.windowHandle(), 'z');
     EXPECT_EQ(mainEdit->text(), "z") << "the main window takes input again";
+    TCon::SetMainForm(nullptr);
+  }
+}
+
+// The window a dialog masks gives up its focus while it is disabled; when the
+// dialog is done, the input that had it takes it again, so the next key goes
+// where the user was typing (it used to land on the window's first button).
+// An input gone meanwhile (its page closed by the dialog's work) is left
+// alone.
+TEST_F(DialogTest, TheMaskedWindowsFocusComesBackWhenTheDialogIsDone) {
+  struct Case {
+    const char* how;
+    bool inputGone;  // the dialog's work frees the input that had the focus
+    std::function<int(QDialog*)> show;
+  };
+  const std::vector<Case> cases = {
+      {"ShowDlgM (the active form masked)", false, [](QDialog* d) { return TDlg::ShowDlgM(d); }},
+      {"the main window masked", false,
+       [](QDialog* d) {
+         TDlgShowGuard mask;
+         return TDlg::ExecModal(d);
+       }},
+      {"a mask inside a mask", false,
+       [](QDialog* d) {
+         TDlgShowGuard outer;
+         TDlgShowGuard inner;
+         return TDlg::ShowDlgM(d);
+       }},
+      {"the input is gone when the dialog is done", true,
+       [](QDialog* d) {
+         TDlgShowGuard mask;
+         return TDlg::ExecModal(d);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QWidget main;
+    auto* first = new QPushButton(QStringLiteral("颜色"), &main);
+    QPointer<QLineEdit> typing = new QLineEdit(&main);
+    first->setGeometry(0, 0, 80, 24);
+    typing->setGeometry(0, 30, 80, 24);
+    main.resize(300, 200);
+    main.show();
+    TCon::SetMainForm(&main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    typing->setFocus();
+    ASSERT_TRUE(typing->hasFocus());
+    QDialog dlg;
+    TModalDriver drive([&](QDialog*) {
+      EXPECT_FALSE(main.isEnabled());
+      if (c.inputGone) delete typing.data();
+      return 1;
+    });
+    c.show(&dlg);
+    EXPECT_TRUE(main.isEnabled());
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    if (c.inputGone) {
+      EXPECT_TRUE(typing.isNull());
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), typing.data())
+          << "focus on "
+          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+      QTest::keyClick(main.windowHandle(), 'k');
+      EXPECT_EQ(typing->text(), "k") << "the next key goes where the user was typing";
+    }
     TCon::SetMainForm(nullptr);
   }
 }

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -454,6 +456,33 @@ TEST_F(FormParentTest, EnterPressesTheFocusedButtonAndNoneFromAnEdit) {
     EXPECT_EQ(dlg.Presses(), before) << "Enter in an edit presses no button";
     EXPECT_TRUE(dlg.isVisible());
   }
+}
+
+// A tool button that takes the focus (a picker's "新增商品" in its header,
+// reached by Tab) is pressed by Enter as a push button is; the Enter does
+// not go on to the dialog's 确定, which answered "请先选择有效的数据项！" for a
+// choice the user never tried to make.
+TEST_F(FormParentTest, EnterPressesAFocusedToolButtonNotTheDialogsDefault) {
+  TFFormParent dlg;
+  dlg.resize(400, 200);
+  auto* add = new QToolButton(&dlg);
+  add->setText(QStringLiteral("新增商品"));
+  add->setFocusPolicy(Qt::StrongFocus);
+  add->setGeometry(10, 10, 100, 28);
+  int adds = 0, oks = 0;
+  QObject::connect(add, &QToolButton::clicked, &dlg, [&] { ++adds; });
+  auto* okBtn = new QPushButton(QStringLiteral("确定"), &dlg);
+  okBtn->setGeometry(10, 100, 90, 30);
+  okBtn->setDefault(true);
+  QObject::connect(okBtn, &QPushButton::clicked, &dlg, [&] { ++oks; });
+  Show(&dlg);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    add->setFocus();
+    ASSERT_TRUE(add->hasFocus());
+    QTest::keyClick(add, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  }
+  EXPECT_EQ(adds, 2);
+  EXPECT_EQ(oks, 0) << "the dialog's default was not pressed";
 }
 
 // A keyboard user sees which button Enter or Space would press: the focused

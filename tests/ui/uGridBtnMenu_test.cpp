@@ -4,6 +4,7 @@
 // draws (no widget per row, also for 100,000 rows).
 #include "ui/uGridBtnMenu.h"
 
+#include <QContextMenuEvent>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -234,6 +235,47 @@ TEST_F(GridBtnMenuTest, EveryDataRowGetsADrawnButtonThatOpensTheMenuUnderIt) {
   menu->Refresh(ParseJson(R"([{"ID":1001,"PID":0}])"));
   EXPECT_EQ(menu->BtnCount(), 0);
   EXPECT_FALSE(grid->IsButtonCell(2, first));
+}
+
+// The keyboard reaches a row's menu: the menu key (a context menu asked by
+// the keyboard) and Shift+F10 on the list open the current row's menu under
+// its cell, as a right click does there (修改, 退货, 作废 were out of reach
+// without the mouse: Enter on a row opens nothing of them); other keys, and
+// a list without rows, open nothing.
+TEST_F(GridBtnMenuTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu) {
+  menu->Refresh(ParseJson(R"([{"ID":1001,"PID":0},{"ID":1007,"PID":0}])"));
+  Fill(3);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  grid->setFocus();
+  const int row = grid->FirstDataRow() + 1;
+  ASSERT_TRUE(grid->SetCurrent(1, row));
+  struct Case {
+    const char* how;
+    std::function<void()> press;
+    bool opens;
+  } cases[] = {
+      {"the menu key", [&] {
+         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+         QApplication::sendEvent(grid, &key);
+       }, true},
+      {"Shift+F10", [&] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); }, true},
+      {"F10 alone", [&] { QTest::keyClick(grid, Qt::Key_F10); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.press();
+    EXPECT_EQ(menu->Menu()->isVisible(), c.opens);
+    if (!c.opens) continue;
+    EXPECT_EQ(menu->Point(), QPoint(1, row));
+    EXPECT_EQ(grid->SelectedRows(), QVector<int>{row});
+    EXPECT_EQ(menu->Menu()->pos(), grid->CellScreenRect(1, row).bottomLeft());
+    menu->Menu()->hide();
+  }
+  Fill(0);
+  QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_FALSE(menu->Menu()->isVisible()) << "no row, no menu";
 }
 
 TEST_F(GridBtnMenuTest, AHundredThousandRowsAddNoWidget) {

@@ -646,6 +646,52 @@ TEST_F(LineGridTest, TheSelectButtonFollowsTheCurrentCellOfItsColumn) {
   }
 }
 
+// F4 on a cell of the select button's column calls its picker as a click on
+// the button would, with its editor open or not (what was typed stays in the
+// editor for the picker to replace); elsewhere, on a line that may not be
+// edited or with a modifier, it does nothing. The picker is then reached
+// without the mouse (a commodity's dialog from its name cell).
+TEST_F(LineGridTest, F4CallsTheSelectButtonsPickerOfItsColumn) {
+  Fill("{sre_Code:'A1',State:1},{sre_Code:'B2',State:2}");
+  std::vector<QPoint> clicks;
+  ge->SetSelBtnClick(cNote, [&](QObject*, int c, int r) {
+    clicks.push_back({c, r});
+    return true;
+  });
+  grid->activateWindow();
+  grid->setFocus();
+  struct Case {
+    const char* what;
+    int col, row;
+    bool editing;
+    Qt::KeyboardModifiers mods;
+    bool called;
+  } cases[] = {
+      {"the select column", cNote, 1, false, Qt::NoModifier, true},
+      {"its editor open", cNote, 1, true, Qt::NoModifier, true},
+      {"with Ctrl", cNote, 1, false, Qt::ControlModifier, false},
+      {"another column", cCode, 1, false, Qt::NoModifier, false},
+      {"a voided line", cNote, 2, false, Qt::NoModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clicks.clear();
+    ASSERT_TRUE(grid->SetCurrent(c.col, c.row));
+    QWidget* target = grid;
+    if (c.editing) {
+      grid->EditCell(c.col, c.row);
+      ASSERT_TRUE(grid->IsEditing());
+      target = grid->EditorWidget();
+    }
+    QTest::keyClick(target, Qt::Key_F4, c.mods);
+    if (c.called)
+      EXPECT_EQ(clicks, (std::vector<QPoint>{{c.col, c.row}}));
+    else
+      EXPECT_TRUE(clicks.empty());
+    if (grid->IsEditing()) grid->CancelEdit();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // the fixed-row table
 

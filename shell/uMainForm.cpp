@@ -627,12 +627,14 @@ TWinFrame TfMainForm::Frame() const {
 }
 
 void TfMainForm::FitInto(const QRect& zAvail) {
-  if (!zAvail.isValid()) return;
+  // a copy: the area may be FFitArea itself, which is set below
+  const QRect avail = zAvail;
+  if (!avail.isValid()) return;
   const TWinFrame frame = Frame();
   // fitted again once the window system has put its frame round the window
-  FFitArea = frame.Known() ? QRect() : zAvail;
+  FFitArea = frame.Known() ? QRect() : avail;
   const QSize least = minimumSizeHint();
-  const TWinRect r = FitWindow({zAvail.x(), zAvail.y(), zAvail.width(), zAvail.height()}, frame, kDesignWidth,
+  const TWinRect r = FitWindow({avail.x(), avail.y(), avail.width(), avail.height()}, frame, kDesignWidth,
                                kDesignHeight, least.width(), least.height());
   resize(r.W, r.H);
   move(r.X, r.Y);

@@ -122,6 +122,10 @@ class TPurGrid : public TBase {
   // there (TInvSrE::TypedSeeksGoods), else the next cell taking it.
   QPoint TypedCell(int ACol, int ARow, const QString& zText) const;
   bool EditDone(int ACol, int ARow);
+  // The 商品名称 cell opened again, once the event loop turns, with the text
+  // that matched nothing, for the user to mend or to give up with Esc (the
+  // cell left by a key); not when the focus has left the grid meanwhile.
+  void ReopenGoods(int ACol, int ARow, const QString& zText);
   bool UnitList(int ARow);
   bool CmmdtBtnClick(int ARow);
   void CmmdtChosen(int ARow, const ISuperObject& zItem);

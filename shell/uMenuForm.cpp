@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,6 +113,7 @@ TMenuHotBtn::TMenuHotBtn(QWidget* parent) : QAbstractButton(parent) {
 void TMenuHotBtn::enterEvent(QEnterEvent* e) {
   FHot = true;
   update();
+  emit hovered();
   QAbstractButton::enterEvent(e);
 }
 
@@ -133,6 +135,12 @@ QRect TMenuItemBtn::CaptionRect() const {
   return QRect(x, 0, std::max(0, width() - x - 10 - mark), height());
 }
 
+void TMenuItemBtn::SetLit(bool zLit) {
+  if (FLit == zLit) return;
+  FLit = zLit;
+  update();
+}
+
 QString TMenuItemBtn::ShownCaption() const {
   const QFontMetrics fm(CaptionFont(this, FKind == mbHeader));
   return fm.elidedText(text(), Qt::ElideRight, CaptionRect().width());
@@ -141,7 +149,7 @@ QString TMenuItemBtn::ShownCaption() const {
 void TMenuItemBtn::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  const bool hot = FKind != mbHeader && (Hot() || isDown() || isChecked());
+  const bool hot = FKind != mbHeader && (Hot() || FLit || isDown() || isChecked());
   if (FKind == mbHeader) {
     p.fillRect(r, palette().window().color().darker(104));
     p.fillRect(QRect(0, 0, kBand, r.height()), kHeaderBand);
@@ -202,6 +210,8 @@ TFMenuForm::~TFMenuForm() = default;
 void TFMenuForm::Clear() {
   for (QWidget* w : qMenuItems) delete w;
   qMenuItems.clear();
+  FPlan = TMenuFormPlan();
+  FLit = -1;
 }
 
 void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string& zCaption, QSize zRoom) {
@@ -218,8 +228,9 @@ void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string&
   CurrentData = ISuperObject::Array();
   for (const ISuperObject& r : TJons::Arr(groups))
     if (TJons::IV(r, "reg_MenuID") == MenuID) CurrentData.Add(r);
-  const TMenuFormPlan plan =
-      zRoom.isEmpty() ? PlanMenuForm(groups, MenuID, ivc) : PlanMenuForm(groups, MenuID, ivc, zRoom.height(), zRoom.width());
+  FPlan = zRoom.isEmpty() ? PlanMenuForm(groups, MenuID, ivc)
+                          : PlanMenuForm(groups, MenuID, ivc, zRoom.height(), zRoom.width());
+  const TMenuFormPlan& plan = FPlan;
   for (const TMenuFormItem& it : plan.Items) {
     QWidget* w = nullptr;
     switch (it.Kind) {
@@ -247,6 +258,8 @@ void TFMenuForm::ShowMenuItem(int64_t MenuID, int64_t ImgIdx, const std::string&
         b->setProperty("hint", QString::fromStdString(it.Hint));
         SetMenuTag(b, it.ID);
         connect(b, &QAbstractButton::clicked, this, [this, b] { BtnClick(b); });
+        const int index = static_cast<int>(qMenuItems.size());
+        connect(b, &TMenuHotBtn::hovered, this, [this, index] { SetHighlight(index); });
         w = b;
         break;
       }
@@ -307,6 +320,37 @@ void TFMenuForm::BtnClick(QObject* Sender) {
     if (!main->focusWidget()) main->setFocus();
   }
   OpenMenuTag(tag);
+}
+
+QWidget* TFMenuForm::Highlighted() const {
+  return FLit >= 0 && static_cast<size_t>(FLit) < qMenuItems.size() ? qMenuItems[static_cast<size_t>(FLit)] : nullptr;
+}
+
+void TFMenuForm::SetHighlight(int zIndex) {
+  if (auto* old = qobject_cast<TMenuItemBtn*>(Highlighted())) old->SetLit(false);
+  FLit = zIndex;
+  if (auto* now = qobject_cast<TMenuItemBtn*>(Highlighted())) now->SetLit(true);
+}
+
+void TFMenuForm::MoveHighlight(TMenuMove zMove) { SetHighlight(MenuFormMove(FPlan, FLit, zMove)); }
+
+void TFMenuForm::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() & ~Qt::KeypadModifier) {
+    TFToolFormParent::keyPressEvent(e);
+    return;
+  }
+  switch (e->key()) {
+    case Qt::Key_Up: MoveHighlight(TMenuMove::Up); break;
+    case Qt::Key_Down: MoveHighlight(TMenuMove::Down); break;
+    case Qt::Key_Left: MoveHighlight(TMenuMove::Left); break;
+    case Qt::Key_Right: MoveHighlight(TMenuMove::Right); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (QWidget* w = Highlighted()) BtnClick(w);
+      break;
+    default: TFToolFormParent::keyPressEvent(e); return;
+  }
+  e->accept();
 }
 
 void TFMenuForm::FormMouseEnter() {

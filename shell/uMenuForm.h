@@ -6,7 +6,10 @@
 // menu's picture and its name written top-down. A click on an entry or a
 // quick button closes the form, activates the main window (the input that
 // had its focus keeps it) and opens the number through the dispatcher
-// (MainMenu).
+// (MainMenu). The arrow keys move a highlight over the entries
+// (MenuFormMove: Up and Down along them, Left and Right across the columns)
+// and Enter opens the highlighted entry as a click does; the mouse over an
+// entry takes the highlight there too. Esc closes.
 //
 // One form lives for the whole run and is refilled on every opening; it
 // drops down as a pop-up window below the main-menu button. FFocus is
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "core/uSuperObject.h"
+#include "shell/uMenuLayout.h"
 #include "ui/uToolFormParent.h"
 
 class QFrame;
@@ -64,6 +68,10 @@ class TMenuHotBtn : public QAbstractButton {
   explicit TMenuHotBtn(QWidget* parent);
   bool Hot() const { return FHot; }
 
+ signals:
+  // The mouse came over the button.
+  void hovered();
+
  protected:
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
@@ -84,6 +92,9 @@ class TMenuItemBtn : public TMenuHotBtn {
   void SetImgIdx(int64_t zIdx) { FImgIdx = zIdx; }
   void SetIsNet(bool zIsNet) { FIsNet = zIsNet; }
   bool IsNet() const { return FIsNet; }
+  // Drawn as under the mouse: the highlight of the keys.
+  void SetLit(bool zLit);
+  bool Lit() const { return FLit; }
   // The caption as painted in the entry's current width.
   QString ShownCaption() const;
 
@@ -95,6 +106,7 @@ class TMenuItemBtn : public TMenuHotBtn {
   TKind FKind;
   int64_t FImgIdx = 0;
   bool FIsNet = false;
+  bool FLit = false;
 };
 
 // The quick "new" button beside an entry: a "+" glyph in its colour (the hot
@@ -142,14 +154,24 @@ class TFMenuForm : public TFToolFormParent {
 
   int64_t MenuID() const { return FMenuID; }
   const std::vector<QWidget*>& MenuItems() const { return qMenuItems; }
+  // The highlighted entry (one of MenuItems); null when none.
+  QWidget* Highlighted() const;
+  // Moves the highlight by an arrow key.
+  void MoveHighlight(TMenuMove zMove);
 
  protected:
   void enterEvent(QEnterEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  std::vector<QWidget*> qMenuItems;
+  // The highlight on the item of that index (-1: none).
+  void SetHighlight(int zIndex);
+
+  std::vector<QWidget*> qMenuItems;  // one per item of FPlan, in its order
+  TMenuFormPlan FPlan;
+  int FLit = -1;
   int64_t FMenuID = -1;
   bool FInside = false;
 };

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -184,6 +185,40 @@ TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zI
   for (TMenuFormItem& it : plan.Items)
     if (it.Kind == TMenuFormItem::mfLine) it.H = plan.Height;
   return plan;
+}
+
+int MenuFormMove(const TMenuFormPlan& zPlan, int zFrom, TMenuMove zMove) {
+  std::vector<int> entries;
+  for (size_t i = 0; i < zPlan.Items.size(); ++i)
+    if (zPlan.Items[i].Kind == TMenuFormItem::mfEntry) entries.push_back(static_cast<int>(i));
+  if (entries.empty()) return -1;
+  const auto at = std::find(entries.begin(), entries.end(), zFrom);
+  if (at == entries.end())
+    return zMove == TMenuMove::Down || zMove == TMenuMove::Right ? entries.front() : entries.back();
+  const size_t n = entries.size();
+  const size_t k = static_cast<size_t>(at - entries.begin());
+  if (zMove == TMenuMove::Down) return entries[(k + 1) % n];
+  if (zMove == TMenuMove::Up) return entries[(k + n - 1) % n];
+  // the columns by their left edges, left to right
+  std::vector<int> cols;
+  for (int i : entries)
+    if (std::find(cols.begin(), cols.end(), zPlan.Items[i].X) == cols.end()) cols.push_back(zPlan.Items[i].X);
+  std::sort(cols.begin(), cols.end());
+  const TMenuFormItem& from = zPlan.Items[zFrom];
+  const size_t c = static_cast<size_t>(std::find(cols.begin(), cols.end(), from.X) - cols.begin());
+  const int x = cols[zMove == TMenuMove::Right ? (c + 1) % cols.size() : (c + cols.size() - 1) % cols.size()];
+  int best = zFrom;
+  int bestGap = -1;
+  for (int i : entries) {
+    const TMenuFormItem& it = zPlan.Items[i];
+    if (it.X != x) continue;
+    const int gap = std::abs(it.Y - from.Y);
+    if (bestGap < 0 || gap < bestGap || (gap == bestGap && it.Y < zPlan.Items[best].Y)) {
+      best = i;
+      bestGap = gap;
+    }
+  }
+  return best;
 }
 
 // ---------------------------------------------------------------- left menu

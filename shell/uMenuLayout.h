@@ -89,6 +89,20 @@ struct TMenuFormPlan {
 TMenuFormPlan PlanMenuForm(const ISuperObject& zGroups, int64_t zMenuID, bool zIsIvc, int zMaxHeight = 0,
                            int zMaxWidth = 0);
 
+// The keys that move the highlight over the entries of the drop-down form.
+enum class TMenuMove { Up, Down, Left, Right };
+
+// The entry (an index into zPlan.Items, always an mfEntry) the highlight
+// goes to from zFrom by the key; -1 when the plan has no entry. Up and Down
+// walk the entries in the plan's order (column by column, top to bottom),
+// round from the last to the first and back. Left and Right go to the
+// column before or after (round from the last column to the first and
+// back), to its entry nearest in height to zFrom's (the upper of two as
+// near); a form of one column stays where it is. Without an entry
+// highlighted (zFrom -1 or not an entry) Down and Right take the first
+// entry, Up and Left the last.
+int MenuFormMove(const TMenuFormPlan& zPlan, int zFrom, TMenuMove zMove);
+
 // ---------------------------------------------------------------- left menu
 
 struct TLeftMenuItem {

@@ -160,6 +160,12 @@ bool TInvSrE::TypedSeeksGoods(const ISuperObject& zLine, const std::string& zTex
   return !((c >= '0' && c <= '9') || c == '.');
 }
 
+std::string TInvSrE::UntakenGoodsTip(const ISuperObject& zLine, const std::string& zText) {
+  const std::string text = Trim(zText);
+  if (zLine.IsNil() || text.empty() || text == TJons::S(zLine, col::sre_CmNM)) return "";
+  return "没有找到名称、编号或助记码为“" + text + "”的商品，请修改后从下拉列表中选择，或点击按钮选择商品！";
+}
+
 bool TInvSrE::IsValidRow(const ISuperObject& pRow) const { return CheckSrERow(pRow, TypeIsIMEI(), false, true); }
 
 double TInvSrE::LineUnitRatio(const ISuperObject& pRow) {

@@ -147,6 +147,13 @@ public:
   // character (a digit or a point, which go on to the next cell taking them,
   // the quantity after 规格型号).
   static bool TypedSeeksGoods(const ISuperObject& zLine, const std::string& zText);
+  // Text left in the 商品名称 cell when its editor is committed (Enter, Tab,
+  // a click elsewhere) without a commodity taken from the type-ahead list:
+  // a commodity is never typed, so a text (blanks trimmed) other than the
+  // line's own commodity name matched nothing the user took. The tip that
+  // says so, naming the text; empty when the cell holds nothing new (blank,
+  // or the line's own name).
+  static std::string UntakenGoodsTip(const ISuperObject& zLine, const std::string& zText);
 
   // The valid-line test of this document's type.
   bool IsValidRow(const ISuperObject& pRow) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -247,8 +248,17 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
   if (f.empty()) return false;
   if (f == col::sre_CmNM) {
     // a commodity is taken from the list or the picker, never typed: text
-    // left in the cell gives way to the line's own commodity
+    // left in the cell gives way to the line's own commodity, and text that
+    // matched nothing taken is said and handed back to the cell's editor
     FGridE->GridData()->UpdateRowData(ARow);
+    const std::string tip = TInvSrE::UntakenGoodsTip(line, text);
+    if (!tip.empty()) {
+      CloseSelectDataTip();
+      TJons::ShowTip(tip);
+      // left by a key (Enter, Tab), not by a click on another cell or input
+      if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        ReopenGoods(ACol, ARow, QString::fromStdString(Trim(text)));
+    }
     return false;
   }
   if (!TInvSrE::EditLine(line, f, text)) {
@@ -259,6 +269,24 @@ bool TPurGrid::EditDone(int ACol, int ARow) {
   RefreshSum();
   Edited();
   return true;
+}
+
+void TPurGrid::ReopenGoods(int ACol, int ARow, const QString& zText) {
+  // after the key that committed the cell has moved the caret on; the focus
+  // gone elsewhere (a click on another input) is left where the user put it
+  QPointer<hsp::DataGrid> g = FGridE->FGrid();
+  QMetaObject::invokeMethod(
+      g,
+      [this, g, ACol, ARow, zText] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!g || !focus || !(focus == g || g->isAncestorOf(focus))) return;
+        if (LineOf(ARow).IsNil() || !g->SetCurrent(ACol, ARow) || !g->EditCell(ACol, ARow)) return;
+        if (auto* e = qobject_cast<QLineEdit*>(g->EditorWidget())) {
+          e->setText(zText);
+          e->setFocus(Qt::OtherFocusReason);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 bool TPurGrid::UnitList(int ARow) {

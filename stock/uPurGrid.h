@@ -122,6 +122,10 @@ class TPurGrid : public TBase {
   // there (TInvSrE::TypedSeeksGoods), else the next cell taking it.
   QPoint TypedCell(int ACol, int ARow, const QString& zText) const;
   bool EditDone(int ACol, int ARow);
+  // The 商品名称 cell opened again, once the event loop turns, with the text
+  // that matched nothing, for the user to mend or to give up with Esc (the
+  // cell left by a key); not when the focus has left the grid meanwhile.
+  void ReopenGoods(int ACol, int ARow, const QString& zText);
   bool UnitList(int ARow);
   // The picker of the 商品名称 cell (its button, F4): the commodity chosen
   // goes into the line, the grid keeps the focus with the next cell opened.

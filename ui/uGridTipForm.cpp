@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
 #include "ui/uControlFun.h"
 #include "ui/uDialog.h"
 #include "ui/uGridIni.h"
+#include "ui/uPopupList.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ TGridTipForm::TGridTipForm(hsp::DataGrid* AOwner, TGridIni* cGridIni) : qGrid(AO
     ShowTipForm(p.x(), p.y());
   };
   qGrid->OnDblClickCell = [this](int c, int r) { ShowRecordInHintD(r, c); };
+  FOldKeyPress = qGrid->OnKeyPress;
+  qGrid->OnKeyPress = [this](QKeyEvent* e) { return (FOldKeyPress && FOldKeyPress(e)) || EnterKey(e); };
 }
 
 TGridTipForm::~TGridTipForm() {
@@ -51,10 +55,19 @@ TGridTipForm::~TGridTipForm() {
   if (qGrid) {
     qGrid->OnMouseMove = nullptr;
     qGrid->OnDblClickCell = nullptr;
+    qGrid->OnKeyPress = FOldKeyPress;
   }
 }
 
 bool TGridTipForm::Enabled() const { return qGrid && FGetFrameP && !(qGridIni && qGridIni->HOpenHintMode()); }
+
+bool TGridTipForm::EnterKey(QKeyEvent* e) {
+  if (!Enabled() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !IsEnterKey(e) || qGrid->IsEditing()) return false;
+  const int row = qGrid->Row();
+  if (row < qGrid->FirstDataRow() || row > qGrid->LastDataRow()) return false;
+  ShowRecordInHintD(row, std::max(qGrid->Col(), qGrid->FixedCols()));
+  return true;
+}
 
 void TGridTipForm::ShowTipForm(int X, int Y) {
   if (!Enabled()) return;

@@ -5,7 +5,9 @@
 // borderless, inside the grid's lower right corner. A double click on a
 // data cell shows the row the same way in a modal window centred on the
 // screen (the main window disabled meanwhile and enabled again afterwards,
-// whatever happens). The settings member "OpenHintMode" switches both off.
+// whatever happens); Enter (either key, no modifier) on the grid's current
+// data row does what a double click does, a key hook the grid had before
+// deciding first. The settings member "OpenHintMode" switches all off.
 //
 // The quick-view window belongs to the document screens; they install it
 // with SetTipWindowHook. Until one is installed nothing is shown and the
@@ -21,12 +23,13 @@
 #include "platform/DataGrid.h"
 
 class QDialog;
+class QKeyEvent;
 class QMouseEvent;
 class TGridIni;
 
 class TGridTipForm {
  public:
-  // Installs the grid's mouse-move and double-click hooks.
+  // Installs the grid's mouse-move, double-click and key hooks.
   TGridTipForm(hsp::DataGrid* AOwner, TGridIni* cGridIni);
   ~TGridTipForm();
   TGridTipForm(const TGridTipForm&) = delete;
@@ -59,9 +62,12 @@ class TGridTipForm {
 
  private:
   bool Enabled() const;
+  // Enter on the current data row: its modal view; true when used up.
+  bool EnterKey(QKeyEvent* e);
 
   QPointer<hsp::DataGrid> qGrid;
   int qCurrentRow = -1;
   TGetFrameP FGetFrameP;
+  std::function<bool(QKeyEvent*)> FOldKeyPress;
   TGridIni* qGridIni;
 };

@@ -230,6 +230,60 @@ TEST(MenuFormPlan, EntriesHeadersQuickButtonsAndTheFormSize) {
   EXPECT_EQ(line->H, p.Height);
 }
 
+// The highlight moved by the arrow keys over the drop-down form: Up and Down
+// along the entries in the plan's order and round, Left and Right to the
+// neighbouring column's entry at the nearest height and round, headers and
+// quick buttons never highlighted. A table of (plan, from, key) → entry.
+TEST(MenuFormPlan, ArrowKeysMoveTheHighlightAlongEntriesAndAcrossColumns) {
+  const TMenuFormPlan two = PlanMenuForm(Groups(2, Plain(1001, 20)), 2, false);  // columns of 17 and 3
+  const TMenuFormPlan titled =
+      PlanMenuForm(Groups(2, Concat({{1000, 1}}, {{1001, 0, "102"}, {1002}, {1003}})), 2, false);
+  const TMenuFormPlan bare = PlanMenuForm(Groups(2, {{1000, 1}}), 2, false);
+  // the index of an entry's item by its number (-1: none highlighted), and back
+  auto indexOf = [](const TMenuFormPlan& p, int64_t id) {
+    for (size_t i = 0; i < p.Items.size(); ++i)
+      if (p.Items[i].Kind == TMenuFormItem::mfEntry && p.Items[i].ID == id) return static_cast<int>(i);
+    return -1;
+  };
+  struct TCase {
+    const char* what;
+    const TMenuFormPlan* plan;
+    int64_t from;  // 0: none highlighted
+    TMenuMove move;
+    int64_t to;
+  } cases[] = {
+      {"Down from none: the first", &two, 0, TMenuMove::Down, 1001},
+      {"Right from none: the first", &two, 0, TMenuMove::Right, 1001},
+      {"Up from none: the last", &two, 0, TMenuMove::Up, 1020},
+      {"Left from none: the last", &two, 0, TMenuMove::Left, 1020},
+      {"Down", &two, 1001, TMenuMove::Down, 1002},
+      {"Down past a column's foot", &two, 1017, TMenuMove::Down, 1018},
+      {"Up over a column's head", &two, 1018, TMenuMove::Up, 1017},
+      {"Down round", &two, 1020, TMenuMove::Down, 1001},
+      {"Up round", &two, 1001, TMenuMove::Up, 1020},
+      {"Right at the same height", &two, 1002, TMenuMove::Right, 1019},
+      {"Right below the next column's foot", &two, 1010, TMenuMove::Right, 1020},
+      {"Right round", &two, 1019, TMenuMove::Right, 1002},
+      {"Left round", &two, 1001, TMenuMove::Left, 1018},
+      {"Left", &two, 1020, TMenuMove::Left, 1003},
+      {"a header is passed over", &titled, 0, TMenuMove::Down, 1001},
+      {"Up round over the header", &titled, 1001, TMenuMove::Up, 1003},
+      {"the quick button is passed over", &titled, 1001, TMenuMove::Down, 1002},
+      {"one column: Left stays", &titled, 1002, TMenuMove::Left, 1002},
+      {"one column: Right stays", &titled, 1002, TMenuMove::Right, 1002},
+  };
+  for (const TCase& c : cases) {
+    const int from = c.from ? indexOf(*c.plan, c.from) : -1;
+    if (c.from) ASSERT_GE(from, 0) << c.what;
+    const int to = MenuFormMove(*c.plan, from, c.move);
+    ASSERT_GE(to, 0) << c.what;
+    EXPECT_EQ(c.plan->Items[static_cast<size_t>(to)].Kind, TMenuFormItem::mfEntry) << c.what;
+    EXPECT_EQ(c.plan->Items[static_cast<size_t>(to)].ID, c.to) << c.what;
+  }
+  EXPECT_EQ(MenuFormMove(bare, -1, TMenuMove::Down), -1) << "no entry to highlight";
+  EXPECT_EQ(MenuFormMove(two, indexOf(two, 1001) + 1000, TMenuMove::Down), indexOf(two, 1001)) << "out of range";
+}
+
 TEST(MenuLayout, QuickNewNumbers) {
   struct Case { std::string exc; int64_t type; } cases[] = {
       {"101,121", 101}, {" 805 ", 805}, {"203", 203}, {"", 0},     {"  ", 0},

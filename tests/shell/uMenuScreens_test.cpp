@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,91 @@ TEST_F(MenuScreens, DropDownFormListsTheMenuAndOpensEntriesAndQuickButtons) {
   QTest::mouseClick(t.Item("btn_s201"), Qt::LeftButton);  // 销售订单: group 2001
   EXPECT_EQ(w.Opened, (std::vector<TOpened>{{"mtTFrPurEdit", 201}}));
   EXPECT_EQ(w.Rate(203), 0);
+}
+
+// The drop-down form by keys: the arrows move one drawn highlight over the
+// entries (never a title line), Left and Right across the columns, the
+// mouse over an entry takes it there, and Enter opens the highlighted entry
+// as a click does. Keys go where the keyboard sends them, to the pop-up.
+TEST_F(MenuScreens, ArrowKeysHighlightTheEntriesAndEnterOpensOne) {
+  TMenuWorld w;
+  TTopWindow t;
+  w.SignOn(1001, cAdminRole, "{\"ab_IsIvc\":1}");
+  t.bar->InitTopMenu();
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible());
+  EXPECT_EQ(t.form->Highlighted(), nullptr) << "nothing highlighted until a key";
+  auto key = [&](Qt::Key k) {
+    QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : t.form;
+    QTest::keyClick(to, k);
+    QCoreApplication::processEvents();
+  };
+  auto lit = [&] {
+    auto* b = qobject_cast<TMenuItemBtn*>(t.form->Highlighted());
+    return b ? b->objectName().toStdString() : std::string("(none)");
+  };
+  // every entry reached by Down, once each, in the order of the plan, and
+  // only the highlighted one drawn lit
+  std::vector<std::string> walked;
+  size_t entries = 0;
+  std::string first;  // the plan's first entry
+  for (QWidget* i : t.form->MenuItems())
+    if (auto* b = qobject_cast<TMenuItemBtn*>(i); b && b->Kind() == TMenuItemBtn::mbEntry)
+      if (++entries == 1) first = b->objectName().toStdString();
+  ASSERT_GT(entries, 2u);
+  ASSERT_NE(t.form->findChild<QFrame*>("MENULINE"), nullptr) << "two columns";
+  for (size_t n = 0; n < entries; ++n) {
+    key(Qt::Key_Down);
+    walked.push_back(lit());
+    int shown = 0;
+    for (QWidget* i : t.form->MenuItems())
+      if (auto* b = qobject_cast<TMenuItemBtn*>(i); b && b->Lit()) ++shown;
+    EXPECT_EQ(shown, 1) << walked.back();
+  }
+  EXPECT_EQ(std::set<std::string>(walked.begin(), walked.end()).size(), entries);
+  EXPECT_EQ(walked.front(), first);
+  key(Qt::Key_Down);
+  EXPECT_EQ(lit(), first) << "round to the first";
+  key(Qt::Key_Up);
+  EXPECT_EQ(lit(), walked.back()) << "and back to the last";
+  // across the columns at the same height
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  QWidget* left = t.form->Highlighted();
+  const QImage plain = t.Item("btn_6105")->grab().toImage();
+  key(Qt::Key_Right);
+  QWidget* right = t.form->Highlighted();
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(RightOf(right, left));
+  EXPECT_LE(std::abs(right->y() - left->y()), right->height() + 26);
+  key(Qt::Key_Left);
+  EXPECT_EQ(t.form->Highlighted(), left);
+  // the highlight is drawn
+  while (lit() != "btn_6105") key(Qt::Key_Down);
+  EXPECT_NE(t.Item("btn_6105")->grab().toImage(), plain);
+  t.Picture("topbar_menu6_keys.png");
+  // the mouse takes the highlight, the keys go on from there
+  Enter(t.Item("btn_6003"));
+  EXPECT_EQ(lit(), "btn_6003");
+  EXPECT_FALSE(t.Item<TMenuItemBtn>("btn_6105")->Lit());
+  Leave(t.Item("btn_6003"));
+  key(Qt::Key_Up);
+  const std::string chosen = lit();
+  EXPECT_NE(chosen, "btn_6003");
+  const int64_t tag = MenuTag(t.form->Highlighted());
+  w.Opened.clear();
+  key(Qt::Key_Return);
+  EXPECT_FALSE(t.form->isVisible()) << "Enter opens as a click does";
+  ASSERT_EQ(w.Opened.size(), 1u);
+  EXPECT_EQ(w.Opened[0].ID, tag) << chosen;
+  // Enter with nothing highlighted opens nothing; Esc still closes
+  QTest::mouseClick(t.Btn(6), Qt::LeftButton);
+  ASSERT_TRUE(t.form->isVisible());
+  EXPECT_EQ(t.form->Highlighted(), nullptr) << "each opening starts unhighlighted";
+  key(Qt::Key_Return);
+  EXPECT_EQ(w.Opened.size(), 1u);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(t.form->isVisible());
 }
 
 // Every top menu (projects on), for the owner and for a clerk who may only

@@ -169,6 +169,35 @@ TEST(InvSrELine, TheUnitCellOffersTheLinesUnitsEvenWithoutItsList) {
   EXPECT_TRUE(TInvSrE::UnitChoices(ISuperObject()).empty());
 }
 
+// Text left in the 商品名称 cell without a commodity taken from the list is
+// never dropped unsaid: whatever matched nothing taken gets a tip naming it;
+// a blank cell or the line's own name is nothing new.
+TEST(InvSrELine, TextLeftInTheNameCellThatTookNothingIsSaid) {
+  struct TCase {
+    const char* what;
+    const char* line;
+    const char* typed;
+    const char* named;  // nullptr: no tip
+  } cases[] = {
+      {"empty line, letters matching nothing", "{}", "sp", "“sp”"},
+      {"blanks trimmed", "{}", "  sp ", "“sp”"},
+      {"a line with a commodity, other text", R"({"sre_CmID":"c1","sre_CmNM":"螺丝"})", "螺丝刀", "“螺丝刀”"},
+      {"empty line, nothing typed", "{}", "", nullptr},
+      {"empty line, only blanks", "{}", "   ", nullptr},
+      {"the line's own name", R"({"sre_CmID":"c1","sre_CmNM":"螺丝"})", "螺丝", nullptr},
+  };
+  for (const TCase& c : cases) {
+    const std::string tip = TInvSrE::UntakenGoodsTip(LineOf(c.line), c.typed);
+    if (!c.named) {
+      EXPECT_EQ(tip, "") << c.what;
+      continue;
+    }
+    EXPECT_NE(tip.find(c.named), std::string::npos) << c.what << ": " << tip;
+    EXPECT_NE(tip.find("没有找到"), std::string::npos) << c.what;
+  }
+  EXPECT_EQ(TInvSrE::UntakenGoodsTip(ISuperObject(), "sp"), "") << "no line";
+}
+
 // A line typed by keys: commodity, Enter, quantity, Enter, unit, Enter,
 // price, Enter, (the amount as worked out) Enter, remark, Enter. Each value
 // is typed into the cell Enter stands on; over every column order of the

@@ -550,6 +550,47 @@ TEST_F(PurEditKeys, ATypeAheadTextThatMatchesNothingShowsNoEmptyBox) {
   Settle();
 }
 
+// A name typed into a line's 商品名称 cell that matches nothing, then Enter
+// or Tab: the user is told, naming the text, and the text stays in the
+// cell's editor to be mended; nothing is taken and the line stays empty.
+// Esc then gives the text up. A text the list matched still takes its row.
+TEST_F(PurEditKeys, ANameThatMatchesNothingIsSaidAndKeptInItsCell) {
+  for (int k : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+    SCOPED_TRACE(k);
+    Open(103);
+    page->Action();
+    hsp::DataGrid* g = page->ASG_Data;
+    const int first = g->FirstDataRow();
+    TipLog tips;
+    PutCaret("ASG_Data:sre_CmNM", first);
+    Keys("sp");
+    ASSERT_FALSE(FSelectDataTip() && FSelectDataTip()->isVisible()) << "sp matches no commodity";
+    Key(k);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_NE(tips.tips[0].find("“sp”"), std::string::npos) << tips.tips[0];
+    EXPECT_EQ(Where(), "ASG_Data:sre_CmNM") << "the caret stays on the name";
+    auto* e = qobject_cast<QLineEdit*>(g->EditorWidget());
+    ASSERT_NE(e, nullptr) << "the name cell's editor is open again";
+    EXPECT_EQ(e->text().toStdString(), "sp") << "the typed text is kept";
+    EXPECT_TRUE(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID").empty());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(g->IsEditing()) << "Esc gives the text up";
+    EXPECT_TRUE(g->Cells(page->PIF()->PurGrid()->ColOf("sre_CmNM"), first).isEmpty());
+    EXPECT_EQ(tips.tips.size(), 1u) << "said once";
+    Settle();
+  }
+  // the list's row is still taken by Enter, without a tip
+  TipLog tips;
+  PutCaret("ASG_Data:sre_CmNM", page->ASG_Data->FirstDataRow());
+  Keys("ls");
+  ASSERT_TRUE(FSelectDataTip() && FSelectDataTip()->isVisible());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TJons::S(page->PIC()->SreObj()->Items(0), "sre_CmID"), kCm1);
+  EXPECT_TRUE(tips.tips.empty());
+  Settle();
+}
+
 // The bar-code box: a commodity's code, a variant's bar code and a mnemonic
 // each add their line and leave the box empty for the next code; a code
 // that names nothing says so and adds nothing.

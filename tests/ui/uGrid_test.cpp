@@ -696,4 +696,69 @@ TEST_F(GridRowsTest, TheQuickViewOpensOncePerRowInItsFirstColumnsAndClosesElsewh
   EXPECT_TRUE(asked.empty());
 }
 
+// Enter on a list's current row does what a double click does: the row's
+// quick view, modal. A table of (key, modifiers, the page's own key hook
+// taking it, the view switched off) → the row shown or none; a key the view
+// leaves goes on to the grid.
+TEST_F(GridRowsTest, EnterOnTheCurrentRowOpensItsQuickViewAsADoubleClickDoes) {
+  TFakeTipWindow window;
+  TGridTipForm::SetTipWindowHook([&] { return static_cast<QDialog*>(&window); });
+  bool pageTakes = false;
+  int pageKeys = 0;
+  Qt::Key pressed = Qt::Key_unknown;
+  grid->OnKeyPress = [&](QKeyEvent* k) {
+    if (k->key() == pressed) ++pageKeys;
+    return pageTakes;
+  };
+  e->SetIsTipForm(true);
+  TGridTipForm* tip = e->TipForm();
+  ASSERT_NE(tip, nullptr);
+  std::vector<int> asked;
+  tip->SetGetFrameP([&](QWidget*, int, int row) {
+    asked.push_back(row);
+    return true;
+  });
+  int shown = 0;
+  auto prev = TDlg::SetModalHook([&](QDialog* d) {
+    EXPECT_EQ(d, &window);
+    ++shown;
+    return 1;
+  });
+  SetRows(R"([{"sr_Code":"A"},{"sr_Code":"B"},{"sr_Code":"C"}])");
+  Show();
+  const int first = grid->FirstDataRow();
+  struct TCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool pageTakes, off;
+    bool opens;
+  } cases[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, false, false, true},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false, false, true},
+      {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, false, false},
+      {"a letter", Qt::Key_A, Qt::NoModifier, false, false, false},
+      {"the page's hook takes Enter", Qt::Key_Return, Qt::NoModifier, true, false, false},
+      {"quick view switched off", Qt::Key_Return, Qt::NoModifier, false, true, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    pageTakes = c.pageTakes;
+    e->GridIni()->SetHOpenHintMode(c.off);
+    asked.clear();
+    shown = pageKeys = 0;
+    pressed = c.key;
+    ASSERT_TRUE(grid->SetCurrent(2, first + 1));
+    grid->setFocus();
+    QTest::keyClick(grid, c.key, c.mods);
+    EXPECT_EQ(pageKeys, 1) << "the page's hook is asked first";
+    EXPECT_EQ(shown, c.opens ? 1 : 0);
+    EXPECT_EQ(asked, c.opens ? std::vector<int>{first + 1} : std::vector<int>{});
+  }
+  e->GridIni()->SetHOpenHintMode(false);
+  TDlg::SetModalHook(prev);
+  TGridTipForm::SetTipWindowHook(nullptr);
+  grid->OnKeyPress = nullptr;
+}
+
 }  // namespace

@@ -1,6 +1,14 @@
 #include "uHomeDayTip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QLabel>
 #include <QTextCharFormat>
@@ -31,8 +39,13 @@ TFrHomeDayTip::TFrHomeDayTip(QWidget* AOwner)
   mthDay->setLocale(QLocale(QLocale::Chinese, QLocale::China));
   mthDay->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   mthDay->setSelectedDate(TodayDate());
-  // a day's two digits are shown whole in a narrow cell, never as dots
-  if (auto* days = mthDay->findChild<QTableView*>()) days->setTextElideMode(Qt::ElideNone);
+  // a day's two digits are shown whole in a narrow cell, never as dots: the
+  // columns share the width evenly and the numbers shrink when even so a
+  // cell is too narrow for them
+  if (QTableView* days = DaysView()) {
+    days->setTextElideMode(Qt::ElideNone);
+    days->viewport()->installEventFilter(this);
+  }
   lblDay->setObjectName("lblDay");
   lvList->setObjectName("lvList");
   imgEmpty->setObjectName("imgEmpty");
@@ -92,6 +105,43 @@ void TFrHomeDayTip::MarkDays() {
     f.setBackground(hsp::BgrToColor(THomeModel::ReduceBgr(hsp::ColorToBgr(base), m.Reduce)));
     mthDay->setDateTextFormat(d, f);
   }
+}
+
+QTableView* TFrHomeDayTip::DaysView() const { return mthDay->findChild<QTableView*>(); }
+
+bool TFrHomeDayTip::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Resize) {
+    QTableView* days = DaysView();
+    if (days && o == days->viewport()) FitDays();
+  }
+  return TFrHomeParent::eventFilter(o, e);
+}
+
+void TFrHomeDayTip::FitDays() {
+  QTableView* days = DaysView();
+  if (!days) return;
+  QHeaderView* head = days->horizontalHeader();
+  const std::vector<int> cols = THomeModel::DayColumns(days->viewport()->width());
+  head->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 0; c < head->count() && c < static_cast<int>(cols.size()); ++c)
+    head->resizeSection(c, cols[static_cast<size_t>(c)]);
+  // measured in bold: a day with reminders is drawn so
+  const QFont base = mthDay->font();
+  const int pixels = QFontInfo(base).pixelSize();
+  const int margin = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+  const auto widest = [&base](int px) {
+    QFont f = base;
+    f.setPixelSize(px);
+    f.setBold(true);
+    const QFontMetricsF fm(f);
+    qreal w = 0;
+    for (int d = 1; d <= 31; ++d) w = std::max(w, fm.horizontalAdvance(QString::number(d)));
+    return static_cast<int>(std::ceil(w));
+  };
+  const int px = THomeModel::DayFontPixels(*std::min_element(cols.begin(), cols.end()), margin, pixels, widest);
+  QFont f = base;
+  if (px != pixels) f.setPixelSize(px);
+  if (days->font() != f) days->setFont(f);
 }
 
 void TFrHomeDayTip::resizeEvent(QResizeEvent* e) {

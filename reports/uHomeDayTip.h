@@ -9,6 +9,7 @@
 
 class QCalendarWidget;
 class QLabel;
+class QTableView;
 class QTreeWidget;
 class TUListView;
 
@@ -33,9 +34,13 @@ class TFrHomeDayTip : public TFrHomeParent {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void MarkDays();
+  // The day grid of the calendar, and the sizing of its columns and numbers.
+  QTableView* DaysView() const;
+  void FitDays();
   std::string UserID() const;
   TUListView* FList;
   ISuperObject zCData;

@@ -303,6 +303,20 @@ std::string THomeModel::FormatTip(const std::string& zFmt, double zValue) {
 
 // ---------------------------------------------------------------- calendar
 
+std::vector<int> THomeModel::DayColumns(int zWidth) {
+  const int w = std::max(0, zWidth);
+  std::vector<int> cols(7, w / 7);
+  const int order[7] = {0, 6, 1, 5, 2, 4, 3};
+  for (int i = 0; i < w % 7; ++i) ++cols[static_cast<size_t>(order[i])];
+  return cols;
+}
+
+int THomeModel::DayFontPixels(int zCell, int zMargin, int zPixels, const std::function<int(int)>& zWidest) {
+  int px = std::max(zPixels, cHomeLeastDayPixels);
+  while (px > cHomeLeastDayPixels && zWidest(px) + zMargin > zCell) --px;
+  return px;
+}
+
 bool THomeModel::FallsOn(const ISuperObject& zRow, const QDate& zDay, const std::string& zUserID) {
   if (!zRow.IsObject() || !zDay.isValid()) return false;
   const int64_t list = TJons::IV(zRow, col::nt_NtList, -1);

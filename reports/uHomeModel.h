@@ -30,6 +30,8 @@ inline constexpr int cHomeIndicatorBits = 27;
 inline constexpr int cHomeTopBarMax = 10;
 // The narrowest column of the page's twelve.
 inline constexpr int cHomeLeastColUnit = 80;
+// The least pixel size the calendar's day numbers shrink to in a narrow cell.
+inline constexpr int cHomeLeastDayPixels = 8;
 
 // ---- grid geometry
 struct THomeGrid {
@@ -173,6 +175,16 @@ class THomeModel {
   static TDayMark DayMark(const QDate& zDay, const QDate& zToday);
   // A blue-green-red value less zReduce, not below 0.
   static uint32_t ReduceBgr(uint32_t zBgr, uint32_t zReduce);
+  // The widths of the calendar's seven day columns in a view zWidth wide:
+  // each the seventh part, the pixels left over going one to a column from
+  // both ends inwards, so the weekend columns at the ends are never the
+  // narrower ones.
+  static std::vector<int> DayColumns(int zWidth);
+  // The pixel size of the calendar's day numbers: the largest from zPixels
+  // down (not below cHomeLeastDayPixels) at which the widest day, as
+  // zWidest(pixel size) measures it, fits a cell zCell wide with zMargin
+  // taken off, so that no day is ever cut.
+  static int DayFontPixels(int zCell, int zMargin, int zPixels, const std::function<int(int)>& zWidest);
 
   // ---- the tickers' messages
   // The user ticker: per reminder nt_ID = nt_ToTime ">" nt_Name [":" nt_Node].

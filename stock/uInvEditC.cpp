@@ -260,9 +260,12 @@ TInvCheck TInvEditC::CheckSave(const TInvShown& zShown, bool zOverpayAgreed) con
     const std::string name = sr->CustNM();
     if (rectype::IsPartnerOrder(TypeID()))
       return {iiCust, ictPlain, name + "不能生成订单，如需建订单请指定具体的" + CustCpt() + "!"};
-    // the walk-in customer pays all at once: nothing is left owing
+    // the walk-in customer pays (or is refunded) all at once: nothing is
+    // left owing. The input to mend is the deposit where the page shows it,
+    // else the amount paid now (a sale or a return has no deposit).
     if (pay && TFun::EqualFloat(pay->PTMoney().Sum(), pay->PayMoney()) < 0)
-      return {zShown.Pay ? iiDownPay : iiCust, ictPlain, name + "不能挂账，如需挂账请指定具体的" + CustCpt() + "!"};
+      return {!zShown.Pay ? iiCust : zShown.DownPay ? iiDownPay : iiPayThis, ictPlain,
+              name + "不能挂账，如需挂账请指定具体的" + CustCpt() + "!"};
   }
   // 2. dates
   if (zShown.Date && UserMain) {

@@ -67,6 +67,7 @@ struct TInvCheck {
 struct TInvShown {
   bool Cust = false, Date = false, Arrival = false, Depot = false, DepotTo = false;
   bool Pay = false;          // the payment inputs
+  bool DownPay = false;      // the deposit input (only on documents made from orders)
   bool ArrivalGiven = false; // an arrival date is typed
   bool CustIsSys = false;    // the partner chosen is the walk-in customer
 };

@@ -427,6 +427,7 @@ bool TPurEditF::CheckSave(std::string& zMess) {
   shown.Depot = f->cbb_Depot->isVisibleTo(f);
   shown.DepotTo = f->cbb_DepotTo->isVisibleTo(f);
   shown.Pay = f->spnl_BttInput->isVisibleTo(f) && qPurPayObj;
+  shown.DownPay = shown.Pay && qPurPayObj->edt_DownPay && qPurPayObj->edt_DownPay->isVisibleTo(f);
   shown.CustIsSys = CustTip() && CustTip()->CustIsSys();
   bool agreed = false;
   for (;;) {

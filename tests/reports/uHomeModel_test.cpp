@@ -1,6 +1,7 @@
 // The home page's decisions without a widget: geometry, placement, masks,
 // indicator rows and tiles, the tip formatter, the reminder calendar, the
 // tickers over a stepped clock, pie slices and the configuration dialog.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -770,4 +771,42 @@ TEST(HomeModelKeys, TheDigestTellsEveryChangeOfTheText) {
   std::set<std::string> seen;
   for (int i = 0; i < 20000; ++i) seen.insert(THomeModel::KeyDigest("{\"NUM\":" + std::to_string(i) + "}"));
   EXPECT_EQ(seen.size(), 20000u);
+}
+
+// The calendar's day columns share the view's width: they add up to it,
+// differ by a pixel at most, and the weekend columns at both ends are never
+// narrower than those between them. Its day numbers shrink only when the narrowest cell
+// cannot hold the widest day, and never below the least size.
+TEST(HomeModelCalendar, DayColumnsShareTheWidthAndNumbersFitTheirCells) {
+  for (const int w : {0, 6, 7, 140, 141, 142, 144, 146, 147, 152, 300}) {
+    const std::vector<int> cols = THomeModel::DayColumns(w);
+    ASSERT_EQ(cols.size(), 7u) << w;
+    int sum = 0;
+    for (int c : cols) sum += c;
+    EXPECT_EQ(sum, w);
+    const auto [lo, hi] = std::minmax_element(cols.begin(), cols.end());
+    EXPECT_LE(*hi - *lo, 1) << w;
+    for (size_t c = 1; c + 1 < cols.size(); ++c) {
+      EXPECT_GE(cols.front(), cols[c]) << w;
+      EXPECT_GE(cols.back(), cols[c]) << w;
+    }
+  }
+  EXPECT_EQ(THomeModel::DayColumns(144), (std::vector<int>{21, 21, 20, 20, 20, 21, 21}));
+  EXPECT_EQ(THomeModel::DayColumns(-5), std::vector<int>(7, 0));
+
+  // the widest day at pixel size p is p + 4 wide (a bold "28" at 13 is 17)
+  const auto widest = [](int p) { return p + 4; };
+  struct Case {
+    int cell, margin, pixels, want;
+  } cases[] = {
+      {21, 4, 13, 13},  // fits as it is
+      {20, 4, 13, 12},  // one pixel short: one size smaller
+      {17, 4, 13, 9},
+      {10, 4, 13, cHomeLeastDayPixels},  // never below the least size
+      {40, 4, 13, 13},                   // a wide cell never grows the numbers
+      {21, 4, 5, cHomeLeastDayPixels},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(THomeModel::DayFontPixels(c.cell, c.margin, c.pixels, widest), c.want)
+        << "cell " << c.cell << " pixels " << c.pixels;
 }

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -942,3 +943,40 @@ TEST_F(HomePageTest, DefinitionLookupNeedsAnArray) {
 }
 
 }  // namespace
+
+// The page widths a 1024 by 768 screen gives the page, with and without a
+// window manager's frame around the main window (and a little narrower):
+// every day number of the calendar fits its cell whole, in the bold a day
+// with reminders is drawn in, so none is ever cut to "…". The month shown
+// has its Saturdays at 12, 19 and 26.
+TEST_F(HomePageTest, CalendarDaysFitTheirCellsAtEveryPageWidth) {
+  for (const int w : {1024, 1016, 1012, 1008, 1004, 1000, 998, 994, 990, 984, 976, 968, 960, 776}) {
+    SCOPED_TRACE(w);
+    Open(w, 700);
+    auto* cal = Widget<TFrHomeDayTip>("DayTip");
+    ASSERT_NE(cal, nullptr);
+    cal->mthDay->setCurrentPage(2026, 12);
+    QCoreApplication::processEvents();
+    auto* days = cal->mthDay->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QAbstractItemModel* m = days->model();
+    const int margin = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+    int shown = 0;
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int c = 0; c < m->columnCount(); ++c) {
+        const QModelIndex i = m->index(r, c);
+        const QString text = i.data(Qt::DisplayRole).toString();
+        bool isDay = false;
+        text.toInt(&isDay);
+        if (!isDay) continue;  // the header's weekday names
+        ++shown;
+        QFont f = days->font();
+        const QVariant cellFont = i.data(Qt::FontRole);
+        if (cellFont.isValid()) f = cellFont.value<QFont>().resolve(f);
+        f.setBold(true);
+        const int need = static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text))) + margin;
+        EXPECT_LE(need, days->visualRect(i).width()) << "day " << text.toStdString() << " in column " << c;
+      }
+    EXPECT_EQ(shown, 42);
+  }
+}

@@ -748,13 +748,28 @@ TEST_F(InvEditC, TheChecksBeforeASaveFindTheFirstWrongInput) {
          s.CustIsSys = true;
        },
        iiCust, ictPlain, "零售客户不能生成订单，如需建订单请指定具体的客户!"},
-      {"the walk-in customer leaves the sale owing", 203,
+      {"the walk-in customer leaves the sale owing: the amount paid now to mend", 203,
        [&](TInvEditC& c, TInvShown& s) {
          c.SrObj()->SetCustID(walkIn);
          c.SrObj()->SetCustNM("零售客户");
          s.CustIsSys = true;
        },
+       iiPayThis, ictPlain, "零售客户不能挂账，如需挂账请指定具体的客户!"},
+      {"the walk-in customer leaves a delivery owing: its deposit shown, the deposit to mend", 202,
+       [&](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID(walkIn);
+         c.SrObj()->SetCustNM("零售客户");
+         s.CustIsSys = s.DownPay = true;
+       },
        iiDownPay, ictPlain, "零售客户不能挂账，如需挂账请指定具体的客户!"},
+      {"the walk-in customer leaves the sale owing, payment not shown: the customer", 203,
+       [&](TInvEditC& c, TInvShown& s) {
+         c.SrObj()->SetCustID(walkIn);
+         c.SrObj()->SetCustNM("零售客户");
+         s.CustIsSys = true;
+         s.Pay = false;
+       },
+       iiCust, ictPlain, "零售客户不能挂账，如需挂账请指定具体的客户!"},
       {"the walk-in customer pays the sale in full", 203,
        [&](TInvEditC& c, TInvShown& s) {
          c.SrObj()->SetCustID(walkIn);
@@ -839,6 +854,44 @@ TEST_F(InvEditC, TheChecksBeforeASaveFindTheFirstWrongInput) {
       EXPECT_FALSE(got.Mess.empty());
     else
       EXPECT_EQ(got.Mess, k.mess);
+  }
+}
+
+// A sales return (goods 30) refunds the walk-in customer in full, as a sale
+// to it is paid in full: a partial or no refund is refused naming the
+// customer, with the amount paid now as the input to mend; an ordinary
+// customer may be refunded any part of it.
+TEST_F(InvEditC, AWalkInReturnIsRefundedInFull) {
+  const std::string walkIn = Id('A', 7);
+  Put(diCust, R"({"cn_ID":")" + walkIn + R"(","cn_Name":"零售客户","cn_IsCust":1,"cn_System":1})");
+  const std::string refused = "零售客户不能挂账，如需挂账请指定具体的客户!";
+  struct TCase {
+    bool walkIn;
+    double refund;
+    TInvInput input;
+  } cases[] = {
+      {true, 30, iiNone},      {true, 29.99, iiPayThis}, {true, 0, iiPayThis},
+      {false, 30, iiNone},     {false, 10, iiNone},      {false, 0, iiNone},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(std::string(k.walkIn ? "walk-in" : "ordinary") + " refunded " + std::to_string(k.refund));
+    TInvEditC c(222);
+    ASSERT_TRUE(c.ReadData(Param(otNode)));
+    Head(c, k.walkIn ? walkIn : kCust);
+    if (k.walkIn) c.SrObj()->SetCustNM("零售客户");
+    c.SrObj()->SetSrDate(OpenFrom());
+    AddLine(c, kCm1, 3, 30);
+    if (k.refund > 0) c.SrfObj()->PTMoney().SetOneRowAcc(kAcc, k.refund);
+    ASSERT_DOUBLE_EQ(c.SrfObj()->PayMoney(), 30);
+    TInvShown shown;
+    shown.Cust = shown.Date = shown.Depot = shown.Pay = true;
+    shown.CustIsSys = k.walkIn;
+    const TInvCheck got = c.CheckSave(shown);
+    EXPECT_EQ(got.Input, k.input);
+    if (k.input != iiNone) {
+      EXPECT_EQ(got.Text, ictPlain);
+      EXPECT_EQ(got.Mess, refused);
+    }
   }
 }
 

@@ -67,6 +67,7 @@
 #include "support/Gate.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/MainThreadLoop.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uFrameParentClient.h"
@@ -1804,3 +1805,54 @@ TEST_F(PurGridKeys, WhatTheGridShowsAfterEveryWayOfLeavingACellIsWhatIsSaved) {
 }
 
 }  // namespace
+
+// A return made from a walk-in sale paid in full: Ctrl+S with nothing
+// refunded says why it does not save (the walk-in customer is refunded in
+// full) and puts the focus on the refund to mend; with the refund typed in
+// full the same key saves.
+TEST_F(PurEditFlow, AWalkInReturnSaysWhyItDoesNotSave) {
+  Stock(10, 50);
+  Open(203);
+  page->PIF()->CustTip()->Init(kWalkIn);
+  const int r = AddCmmdt(page, kCm1);
+  Cell(page, "sre_Num", r, "1");
+  Cell(page, "sre_Price", r, "100");
+  Header(page);
+  Choose(page->PIF()->PurPay()->cbb_FnAcc, QStringLiteral("现金"));
+  Retype(page->PIF()->PurPay()->edt_PayThis, "100");
+  {
+    TipLog tips;
+    Tool(page, "T_Save");
+    ASSERT_FALSE(page->PIC()->SrObj()->AID().empty()) << ::testing::PrintToString(tips.tips);
+  }
+  TFrPurEdit* back = MakePage(Parm(222, page->PIC()->SrObj()->AID(), otBack));
+  ASSERT_NE(back, nullptr);
+  QApplication::setActiveWindow(back);
+  ASSERT_TRUE(back->PIF()->CustTip()->CustIsSys());
+  Header(back);
+  TPurPay* pay = back->PIF()->PurPay();
+  EXPECT_DOUBLE_EQ(pay->edt_Pay->Value(), 100);
+  EXPECT_DOUBLE_EQ(pay->edt_PayThis->Value(), 0);
+  struct TCase {
+    const char* refund;  // typed first; null: as the page opened
+    bool saved;
+    std::vector<std::string> tips;
+  } cases[] = {
+      {nullptr, false, {"零售客户不能挂账，如需挂账请指定具体的客户!"}},
+      {"99.99", false, {"零售客户不能挂账，如需挂账请指定具体的客户!"}},
+      {"100", true, {"单据保存完成..."}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.refund ? c.refund : "as opened");
+    if (c.refund) Retype(pay->edt_PayThis, QString::fromLatin1(c.refund));
+    back->ASG_Data->setFocus();
+    TipLog tips;
+    TDialogs dialogs;
+    QTest::keyClick(back, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(PumpEventsUntil([&] { return !tips.tips.empty(); }, std::chrono::seconds(60))) << "a save that does nothing says why";
+    EXPECT_EQ(!back->PIC()->SrObj()->AID().empty(), c.saved);
+    EXPECT_EQ(tips.tips, c.tips);
+    EXPECT_TRUE(dialogs.Mess.empty()) << ::testing::PrintToString(dialogs.Mess);
+    if (!c.saved) EXPECT_EQ(QApplication::focusWidget(), pay->edt_PayThis) << "the refund to mend has the focus";
+  }
+}

@@ -1,6 +1,7 @@
 #include "ui/uBusnEditParent.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QGuiApplication>
@@ -161,6 +162,14 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   sPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   sbx_Page->setWidget(sPanel1);
   sbx_Page->viewport()->installEventFilter(this);
+  // an input the focus goes to out of sight (Enter from the grid's last cell
+  // to the footer) is scrolled into sight
+  // (the whole input, not only its text cursor as ensureWidgetVisible would)
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || !sPanel1->isAncestorOf(now)) return;
+    const QRect r(now->mapTo(sPanel1, QPoint(0, 0)), now->size());
+    sbx_Page->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
+  });
   auto* column = new QVBoxLayout(sPanel1);
   column->setContentsMargins(1, 0, 5, 0);
   column->setSpacing(0);

@@ -12,7 +12,8 @@
 //   1, 2, 0, 3, 4; images 77, 79, 81, 80, 78).
 //
 // The grid takes the height the bars leave, never less than the room of
-// kEditGridRows lines (uEditFit): a page too short for that scrolls.
+// kEditGridRows lines (uEditFit): a page too short for that scrolls, and an
+// input the focus goes to is scrolled into sight.
 //
 // The grid: 20 columns of 120, rows and header rows 33 high, a row-number
 // column of 35, lines, cell range selection in 14327846 with white text

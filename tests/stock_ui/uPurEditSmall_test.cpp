@@ -4,6 +4,7 @@
 // number and every caption of its header are shown whole; on 1024 × 768 it
 // looks as it always did (no scrolling, the grid takes what the bars leave);
 // a transfer, without payment inputs, fits 800 × 600 without scrolling.
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +19,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
+#include "funds/uPurPay.h"
 #include "masterdata/uCustTip.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurEditF.h"
@@ -68,6 +70,11 @@ class PurEditSmall : public CatalogPage {
   // The page as EditFit lays it out in the room its scroll area shows.
   TEditFit Fit() const {
     return EditFit(page->sbx_Page->viewport()->height(), Bars(), page->spnl_Grid->minimumHeight());
+  }
+  // The widget wholly within what the page's scroll area shows.
+  bool InSight(QWidget* w) const {
+    QWidget* vp = page->sbx_Page->viewport();
+    return vp->rect().contains(QRect(w->mapTo(vp, QPoint(0, 0)), w->size()));
   }
   bool Scrolls() const { return page->sbx_Page->verticalScrollBar()->maximum() > 0; }
 
@@ -120,6 +127,22 @@ TEST_F(PurEditSmall, TheSaleEditorOn800x600KeepsFiveLinesAndWholeTexts) {
   const QRect shown = page->sbx_Page->viewport()->rect();
   const QRect footer(page->spnl_BttBtn->mapTo(page->sbx_Page->viewport(), QPoint(0, 0)), page->spnl_BttBtn->size());
   EXPECT_TRUE(shown.contains(footer)) << "the navigation bar reached by scrolling";
+
+  // the focus going to an input out of sight scrolls it into sight: the
+  // footer's first input after the grid's last cell, then the first header input
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+  page->sbx_Page->verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  QWidget* footerInput = page->PIF()->PurPay()->edt_Disc;
+  ASSERT_NE(footerInput, nullptr);
+  EXPECT_FALSE(InSight(footerInput)) << "below the fold before";
+  footerInput->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(InSight(footerInput));
+  page->edt_Cust->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(InSight(page->edt_Cust));
 
   // a return's long number (with the returned document's) stays whole too
   page->lbl_Code->setText(QStringLiteral("单号：XT01261215071800；被退单号：XC01261215071800"));

@@ -145,13 +145,18 @@ void TPurEditF::Layout() {
   f->edt_BarCode->setVisible(c->IsBar());
   // the address label: four columns, two when four do not fit in the row
   f->lblAddress->setVisible(false);
+  const int inputRows = row + 1;
   if (c->IsCustAddr()) {
     const int span = col + 4 <= cols ? 4 : (col + 2 <= cols ? 2 : 4);
     place(f->lblAddress, span, false, tctlNotCaption);
   }
   FUPanel->Layout();
   RegPrintPam();
-  f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
+  // a row of its own kept for the address, given up on a short page while
+  // no address shows (SetCustAddr)
+  FHeaderFull = FUPanel->GetPnlHeight();
+  FHeaderBare = FHeaderFull - (row + 1 - inputRows) * FUPanel->RowHight();
+  f->SetHeaderHeights(FHeaderFull, FHeaderBare);
   f->spnl_BttInput->setVisible(c->IsPayBox());
   f->SetTipHelp(Q(c->SysNode() + "(提示：表格中按键盘“+”键新增一行，按键盘“-”键删除一行)"));
 }
@@ -293,7 +298,9 @@ void TPurEditF::SetCustAddr() {
   const std::string text = GetLogstInfo(c->SrObj()->CustAddr());
   const bool logst = FLogBox && !FLogBox->ID().empty();
   l->setText(Q(text));
-  l->setVisible(c->IsCustAddr() && logst && !text.empty());
+  const bool shown = c->IsCustAddr() && logst && !text.empty();
+  l->setVisible(shown);
+  FFrame->SetHeaderHeights(FHeaderFull, shown ? FHeaderFull : FHeaderBare);
 }
 
 void TPurEditF::SwitchLogst() {

@@ -87,6 +87,10 @@ class TPurEditF : public TBusnEditF {
   bool Filling() const { return IsUpdating(); }
 
  private:
+  // The header's heights with the address row and without it
+  // (TFrBusnEditParent::SetHeaderHeights).
+  int FHeaderFull = 0;
+  int FHeaderBare = 0;
   void Layout();
   // The header's print parameters: the number, the shown inputs under their
   // captions, the note, the delivery address, the depot's contacts (hidden).

@@ -1,12 +1,15 @@
 #include "ui/uBusnEditParent.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "platform/Skin.h"
 #include "ui/uControlFun.h"
 #include "ui/uDm.h"
+#include "ui/uEditFit.h"
 #include "ui/uEditCols.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridIni.h"
@@ -95,16 +99,21 @@ QFrame* EditTopTool(QWidget* parent, EffectLabel*& caption, QLabel*& code) {
 }
 
 void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code) {
+  // measured in the fonts of their style sheets, not the default one they
+  // have before the page is first shown (a number measured so is cut)
+  caption->ensurePolished();
+  code->ensurePolished();
   caption->adjustSize();
   caption->move(caption->x(), 1);
-  TFrFrameParentClient::CaptionResize(bar);
   code->adjustSize();
-  code->move(bar->width() - code->width() - 4, std::max(0, bar->height() - code->height() - 4));
+  code->move(std::max(0, bar->width() - code->width() - 4), std::max(0, bar->height() - code->height() - 4));
   // a tool bar reaching under the number sends the number up beside the caption
   int right = 0;
   for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
     if (b->isVisibleTo(bar)) right = std::max(right, b->mapTo(bar, QPoint(b->width(), 0)).x());
   if (right + 8 > code->x()) code->move(code->x(), 4);
+  // the caption where the number leaves it room (hidden when there is none)
+  TFrFrameParentClient::CaptionResize(bar);
 }
 
 QFrame* EditNoteBar(QWidget* parent, CapEdit*& note) {
@@ -135,7 +144,35 @@ DataGrid* EditGrid(QWidget* parent, const char* name) {
 
 TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   resize(1024, 800);
-  QVBoxLayout* column = EditBody(this, sPanel1);
+  // the page's column in a scroll area: a page too short for its bars and
+  // the grid's least lines scrolls (EditFit); one tall enough looks as
+  // without it
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  sbx_Page = new QScrollArea(this);
+  sbx_Page->setObjectName(QStringLiteral("sbx_Page"));
+  sbx_Page->setFrameShape(QFrame::NoFrame);
+  sbx_Page->setWidgetResizable(true);
+  sbx_Page->setFocusPolicy(Qt::NoFocus);
+  // across, the page takes the tab's width as before: only its height scrolls
+  sbx_Page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sbx_Page->viewport()->setAutoFillBackground(false);
+  outer->addWidget(sbx_Page);
+  sPanel1 = PagePanel(sbx_Page, "sPanel1");
+  sPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  sbx_Page->setWidget(sPanel1);
+  sbx_Page->viewport()->installEventFilter(this);
+  // an input the focus goes to out of sight (Enter from the grid's last cell
+  // to the footer) is scrolled into sight
+  // (the whole input, not only its text cursor as ensureWidgetVisible would)
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || !sPanel1->isAncestorOf(now)) return;
+    const QRect r(now->mapTo(sPanel1, QPoint(0, 0)), now->size());
+    sbx_Page->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
+  });
+  auto* column = new QVBoxLayout(sPanel1);
+  column->setContentsMargins(1, 0, 5, 0);
+  column->setSpacing(0);
 
   spnl_TopTool = EditTopTool(sPanel1, lbl_Caption, lbl_Code);
   lbl_Caption->setText(QStringLiteral("采购订单"));
@@ -169,6 +206,7 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   ASG_Data->SetWordWrap(false);
   gridBox->addWidget(ASG_Data);
   column->addWidget(spnl_Grid, 1);
+  KeepGridRows();
 
   spnl_BttGrid = EditNoteBar(sPanel1, edt_Node);
   column->addWidget(spnl_BttGrid);
@@ -261,8 +299,37 @@ void TFrBusnEditParent::OrderKeys() {
 }
 
 void TFrBusnEditParent::showEvent(QShowEvent* event) {
+  KeepGridRows();
   TFrFrameParentClient::showEvent(event);
   OrderKeys();
+}
+
+int TFrBusnEditParent::GridChrome() const {
+  const QScrollBar* h = ASG_Data->horizontalScrollBar();
+  return 2 * ASG_Data->frameWidth() + (h ? h->sizeHint().height() : 0);
+}
+
+void TFrBusnEditParent::KeepGridRows() {
+  // the footer row, while the grid shows one, comes on top of the lines
+  const int footer = ASG_Data->FooterVisible() ? ASG_Data->DefaultRowHeight() : 0;
+  spnl_Grid->setMinimumHeight(
+      EditGridMinHeight(ASG_Data->DefaultRowHeight(), ASG_Data->FixedRowHeight(), GridChrome()) + footer);
+}
+
+void TFrBusnEditParent::SetHeaderHeights(int zFull, int zBare) {
+  FHeaderFull = zFull;
+  FHeaderBare = zBare;
+  FitHeader();
+}
+
+void TFrBusnEditParent::FitHeader() {
+  if (FHeaderFull <= 0) return;
+  int others = 0;
+  for (QWidget* bar : {spnl_TopTool, spnl_BttGrid, spnl_BttInput, spnl_BttBtn})
+    if (!bar->isHidden()) others += bar->height();
+  const int h = EditHeaderHeight(sbx_Page->viewport()->height(), others, spnl_Grid->minimumHeight(), FHeaderFull,
+                                 FHeaderBare);
+  if (spnl_TopInput->minimumHeight() != h || spnl_TopInput->maximumHeight() != h) spnl_TopInput->setFixedHeight(h);
 }
 
 void TFrBusnEditParent::spnl_TopToolResize() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code); }
@@ -311,6 +378,7 @@ void TFrBusnEditParent::BindNav(TInvMenuLast* zNav, std::function<void(const std
 
 bool TFrBusnEditParent::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize) spnl_TopToolResize();
+  if (watched == sbx_Page->viewport() && event->type() == QEvent::Resize) FitHeader();
   return TFrFrameParentClient::eventFilter(watched, event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // TFrBusnEditParent: the layout of document editors. sPanel1 (padding 1
-// left, 5 right) holds, top to bottom:
+// left, 5 right), in the page's scroll area sbx_Page, holds, top to bottom:
 // - spnl_TopTool (52 high): the caption lbl_Caption (23 px bold, centred,
 //   top 1) and the document number lbl_Code (15 px, at the right edge);
 // - spnl_TopInput (48 high): the header inputs;
@@ -10,6 +10,10 @@
 // - spnl_BttBtn (34 high): img_Help and lbl_Help, and the grey navigation
 //   buttons SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast (tags
 //   1, 2, 0, 3, 4; images 77, 79, 81, 80, 78).
+//
+// The grid takes the height the bars leave, never less than the room of
+// kEditGridRows lines (uEditFit): a page too short for that scrolls, and an
+// input the focus goes to is scrolled into sight.
 //
 // The grid: 20 columns of 120, rows and header rows 33 high, a row-number
 // column of 35, lines, cell range selection in 14327846 with white text
@@ -36,6 +40,7 @@
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 class TGridEdit;
 class TPnlMF;
@@ -81,6 +86,7 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   explicit TFrBusnEditParent(QWidget* AOwner = nullptr);
   ~TFrBusnEditParent() override;
 
+  QScrollArea* sbx_Page;
   QFrame* sPanel1;
   QFrame* spnl_TopTool;
   hsp::EffectLabel* lbl_Caption;
@@ -118,6 +124,11 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   // chain along it (done when the page shows; a page that lays its inputs
   // out again while shown calls it).
   void OrderKeys();
+  // The header's heights: zFull with the rows it keeps for inputs shown
+  // later, zBare without those while nothing shows in them (zFull when they
+  // are in use); the bare one is taken only where the page would scroll with
+  // the full one (EditHeaderHeight), and again as the page's room changes.
+  void SetHeaderHeights(int zFull, int zBare);
   // The caption centred at top 1, the number at the right edge; when a long
   // tool bar reaches under the number, the number goes up beside the caption.
   void spnl_TopToolResize();
@@ -135,6 +146,14 @@ class TFrBusnEditParent : public TFrFrameParentClient {
 
  private:
   void ShowCaptionStyle();
+  // The grid's least height: its header row and kEditGridRows lines (and
+  // its footer row while shown), with its frame and scroll bar.
+  void KeepGridRows();
+  int GridChrome() const;
+  // The header at the height EditHeaderHeight gives in the page's room now.
+  void FitHeader();
+  int FHeaderFull = 0;
+  int FHeaderBare = 0;
 
   std::unique_ptr<TGridEdit> qGridE;
   std::unique_ptr<TBusnEditNav> FNav;

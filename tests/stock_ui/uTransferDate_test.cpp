@@ -8,53 +8,25 @@
 
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
-#include "masterdata/uCustTip.h"
-#include "masterdata/uMasterdataRoutes.h"
 #include "platform/CaptionedControls.h"
-#include "shell/uRecordNo.h"
-#include "stock/SaveFixture.h"
 #include "stock/uPurEdit.h"
 #include "stock/uPurEditF.h"
-#include "stock/uStockScreens.h"
+#include "stock_ui/CatalogPage.h"
 #include "support/GuiTest.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
-#include "ui/uFrameParentClient.h"
 
 namespace {
 
 using namespace savefx;
 
-class TransferDate : public SaveFixture {
+class TransferDate : public CatalogPage {
  protected:
-  TRecNo catalog;
-  TFrPurEdit* page = nullptr;
-
-  void SetUp() override {
-    EnsureGuiApp();
-    SaveFixture::SetUp();
-    logon.CodePrefix = "DB";
-    RecCatalog = &catalog;
-    UserMain = &book;
-    TCustTip::Register();
-    RegisterMasterdataRoutes();
-    RegisterStockScreens();
-  }
-  void TearDown() override {
-    delete page;
-    UserMain = nullptr;
-    RecCatalog = nullptr;
-    SaveFixture::TearDown();
-  }
+  TransferDate() : CatalogPage("DB") {}
 };
 
 TEST_F(TransferDate, ADateOutsideThePeriodIsNamedAsTheTransfersDate) {
-  page = dynamic_cast<TFrPurEdit*>(TPageFrames::Create("TFrPurEdit", nullptr));
-  ASSERT_NE(page, nullptr);
-  page->resize(1280, 720);
-  page->Init(NewJson("TypeID:299"));
-  page->show();
-  QCoreApplication::processEvents();
+  Open(299, QSize(1280, 720));
   // the type's caption names the event; the input reads as its date
   EXPECT_EQ(page->edt_Order->Caption(), QStringLiteral("调拨日期"));
 

@@ -134,6 +134,8 @@ std::unique_ptr<TBook> OpenBook(long long lines) {
   b->User = std::make_unique<TUserMain>();
   ISuperObject reply = ISuperObject::Object();
   reply.SetO("AccBook", ISuperObject::Parse(R"({"ab_ID":1,"ab_IsAdu":0})"));
+  // the owner, who sees every widget (a group sees only those it holds)
+  reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1,"prv_Price":255,"prv_Me":3})"));
   b->User->InitData(reply);
   UserMainDB = b->User.get();
   RegisterReportsRoutes();

@@ -1,7 +1,11 @@
 #include "uSrvDocGuard.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "core/uSQLMerge.h"
@@ -43,8 +47,15 @@ std::set<std::string> DeptsOf(TSrvStore& zStore, const TSrvActor& zActor, const 
   return depts;
 }
 
+// What the checks of one upload read from the store, each read once: the
+// actor's departments, whether its group grants each document type.
+struct TDocGuardReads {
+  std::optional<std::set<std::string>> Depts;
+  std::map<int64_t, bool> Grants;
+};
+
 // Whether the stored document lies within the actor's data scope.
-bool InScope(TSrvStore& zStore, const TSrvActor& zActor, const ISuperObject& zDoc) {
+bool InScope(TSrvStore& zStore, const TSrvActor& zActor, const ISuperObject& zDoc, TDocGuardReads& zReads) {
   const std::string owner = UpperCase(zDoc.S("UserID"));
   switch (zActor.Scope) {
     case 0:
@@ -52,7 +63,8 @@ bool InScope(TSrvStore& zStore, const TSrvActor& zActor, const ISuperObject& zDo
     case 1: {
       const std::string dept = UpperCase(zActor.User.S("us_DeptID"));
       if (dept.empty()) return owner == zActor.UserID;
-      return zDoc.I("AffltID") == zActor.Branch && DeptsOf(zStore, zActor, dept).count(UpperCase(zDoc.S("UserDID")));
+      if (!zReads.Depts) zReads.Depts = DeptsOf(zStore, zActor, dept);
+      return zDoc.I("AffltID") == zActor.Branch && zReads.Depts->count(UpperCase(zDoc.S("UserDID")));
     }
     case 2:
       return zDoc.I("AffltID") == zActor.Branch;
@@ -64,10 +76,12 @@ bool InScope(TSrvStore& zStore, const TSrvActor& zActor, const ISuperObject& zDo
 }
 
 // Whether the actor's group grants the record group of a document type.
-bool GrantsType(TSrvStore& zStore, const TSrvActor& zActor, int64_t zType) {
+bool GrantsType(TSrvStore& zStore, const TSrvActor& zActor, int64_t zType, TDocGuardReads& zReads) {
+  const auto known = zReads.Grants.find(zType);
+  if (known != zReads.Grants.end()) return known->second;
   const ISuperObject type = zStore.Row("s_recordno", "re_ID = " + std::to_string(zType));
   const int64_t group = type ? type.I("re_RegID") : 0;
-  return group <= 0 || SrvGrants(zActor, static_cast<int>(group));
+  return zReads.Grants[zType] = group <= 0 || SrvGrants(zActor, static_cast<int>(group));
 }
 
 }  // namespace
@@ -78,26 +92,30 @@ void SrvCheckDocStates(TSrvStore& zStore, const TSrvActor& zActor, const std::st
                        const ISuperObject& zRows) {
   const TDocTable* t = DocTable(zTable);
   if (!t || zActor.IsAdmin || !zRows.IsArray()) return;
-  // the uploaded state of each row that names one, by its id
-  std::vector<std::pair<std::string, int64_t>> states;
+  // the uploaded states of the rows that name one, by their id
+  std::vector<std::string> ids;
+  std::unordered_map<std::string, std::vector<int64_t>> states;
   for (const ISuperObject& r : zRows) {
     if (!r.IsObject() || !r.Has("State")) continue;
     const std::string id = UpperCase(r.S(t->Key));
-    if (SrvIsHexID(id)) states.emplace_back(id, r.I("State"));
+    if (!SrvIsHexID(id)) continue;
+    std::vector<int64_t>& of = states[id];
+    if (of.empty()) ids.push_back(id);
+    of.push_back(r.I("State"));
   }
-  for (size_t from = 0; from < states.size(); from += cIdsAQuery) {
-    std::string ids;
-    for (size_t i = from; i < states.size() && i < from + cIdsAQuery; ++i)
-      ids += (ids.empty() ? "" : ",") + TSqlMerge::X(states[i].first);
-    const ISuperObject stored =
-        zStore.Rows(zTable, "UserCode = " + zActor.UC() + " AND " + std::string(t->Key) + " IN (" + ids + ")");
-    for (const ISuperObject& doc : stored) {
-      const std::string id = UpperCase(doc.S(t->Key));
-      for (size_t i = from; i < states.size() && i < from + cIdsAQuery; ++i) {
-        if (states[i].first != id || states[i].second == doc.I("State")) continue;
-        if (!GrantsType(zStore, zActor, doc.I(t->Type))) throw std::runtime_error(cSrvMsgNoRight);
-        if (!InScope(zStore, zActor, doc)) throw std::runtime_error(cSrvMsgDocScope);
-      }
+  TDocGuardReads reads;
+  for (size_t from = 0; from < ids.size(); from += cIdsAQuery) {
+    std::string in;
+    for (size_t i = from; i < ids.size() && i < from + cIdsAQuery; ++i)
+      in += (in.empty() ? "" : ",") + TSqlMerge::X(ids[i]);
+    for (const ISuperObject& doc :
+         zStore.Rows(zTable, "UserCode = " + zActor.UC() + " AND " + std::string(t->Key) + " IN (" + in + ")")) {
+      const auto sent = states.find(UpperCase(doc.S(t->Key)));
+      if (sent == states.end()) continue;
+      const int64_t stored = doc.I("State");
+      if (std::all_of(sent->second.begin(), sent->second.end(), [stored](int64_t s) { return s == stored; })) continue;
+      if (!GrantsType(zStore, zActor, doc.I(t->Type), reads)) throw std::runtime_error(cSrvMsgNoRight);
+      if (!InScope(zStore, zActor, doc, reads)) throw std::runtime_error(cSrvMsgDocScope);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -488,6 +489,50 @@ TEST_F(DialogTest, EveryInputDialogBelongsToTheActiveWindowElseTheMainWindow) {
     c.show();
     EXPECT_EQ(parent, &form) << "a window active";
   }
+}
+
+// A framing window manager keeps a dialog above the window it belongs to.
+// A dialog made without a parent belonged to the whole program, so a click
+// on the main window while a dialog had a dialog open of its own put the
+// middle one under the main window. Every modal dialog now belongs to the
+// window the user was on: the dialog in front, else the active window, else
+// its own parent's window.
+TEST_F(DialogTest, ADialogBelongsToTheWindowItOpenedOver) {
+  QWidget main;
+  main.resize(400, 300);
+  main.show();
+  TCon::SetMainForm(&main);
+  QDialog outer;  // made without a parent, as the pages' editors are
+  outer.resize(300, 200);
+  struct Case {
+    const char* what;
+    bool outerModal;    // the outer dialog shown and in front
+    bool innerHasMain;  // the inner dialog made with the main window as parent
+    QWidget* active;
+    QWidget* owner;
+  } cases[] = {
+      {"no parent, the main window active", false, false, &main, &main},
+      {"no parent, a dialog in front", true, false, &main, &outer},
+      {"the main window as parent, a dialog in front", true, true, &main, &outer},
+      {"the main window as parent, nothing active", false, true, nullptr, &main},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    outer.setWindowModality(c.outerModal ? Qt::ApplicationModal : Qt::NonModal);
+    outer.setVisible(c.outerModal);
+    QApplication::setActiveWindow(c.outerModal ? &outer : c.active);
+    QDialog inner(c.innerHasMain ? &main : nullptr);
+    QWindow* owner = nullptr;
+    TModalDriver drive([&](QDialog* d) {
+      owner = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+      return 0;
+    });
+    TDlg::ExecModal(&inner);
+    ASSERT_NE(c.owner->windowHandle(), nullptr);
+    EXPECT_EQ(owner, c.owner->windowHandle());
+  }
+  outer.hide();
+  TCon::SetMainForm(nullptr);
 }
 
 TEST_F(DialogTest, TheBackgroundComesBackInEveryCase) {

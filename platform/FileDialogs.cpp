@@ -1,4 +1,5 @@
 #include "platform/FileDialogs.h"
+#include "platform/DialogOwner.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -50,6 +51,7 @@ namespace {
 
 QString Run(QFileDialog& dlg) {
   PrepareFileDialog(dlg);
+  TieToOwner(&dlg);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().constFirst();
 }

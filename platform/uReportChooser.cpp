@@ -1,6 +1,7 @@
 #include "platform/uReportChooser.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/DialogOwner.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -34,12 +35,14 @@ QString ChooseOpenFile(QWidget* parent, const QString& filter) {
 bool ChoosePrint(QWidget* parent, QPrinter* printer) {
   if (Current().Print) return Current().Print(parent, printer);
   QPrintDialog dlg(printer, parent);
+  TieToOwner(&dlg);
   return dlg.exec() == QDialog::Accepted;
 }
 
 bool ChoosePageSetup(QWidget* parent, QPrinter* printer) {
   if (Current().PageSetup) return Current().PageSetup(parent, printer);
   QPageSetupDialog dlg(printer, parent);
+  TieToOwner(&dlg);
   return dlg.exec() == QDialog::Accepted;
 }
 

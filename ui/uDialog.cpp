@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "core/uMTimerTask.h"
 #include "core/uSQLiteDB.h"
 #include "core/uTypeUnits.h"
+#include "platform/DialogOwner.h"
 #include "platform/HtmlTreeView.h"
 #include "ui/uControlFun.h"
 #include "ui/uHTreeView.h"
@@ -104,28 +104,6 @@ class TLiftAncestors {
   std::vector<QPointer<QWidget>> FLifted;
 };
 
-// A dialog belongs, for the window manager, to the window the user was on
-// when it opened: the dialog in front, or else the active window. Without it
-// a dialog made without a parent belongs to the whole program, and a framing
-// window manager raising the main window on a click can put a dialog with an
-// open dialog of its own under the main window until the inner one closes.
-QWidget* DialogOwner(QDialog* dlg) {
-  QWidget* owner = QApplication::activeModalWidget();
-  if (!owner || owner == dlg) owner = QApplication::activeWindow();
-  if (!owner || owner == dlg) owner = dlg->parentWidget() ? dlg->parentWidget()->window() : nullptr;
-  if (owner == dlg || (owner && !owner->isVisible())) owner = nullptr;
-  return owner;
-}
-
-void TieToOwner(QDialog* dlg) {
-  QWidget* owner = DialogOwner(dlg);
-  if (!owner || !dlg->isWindow()) return;
-  dlg->winId();  // makes its window
-  QWindow* own = owner->windowHandle();
-  QWindow* win = dlg->windowHandle();
-  if (own && win && win != own) win->setTransientParent(own);
-}
-
 }  // namespace
 
 int TDlg::ExecModal(QDialog* dlg) {
@@ -135,7 +113,7 @@ int TDlg::ExecModal(QDialog* dlg) {
     std::lock_guard<std::mutex> g(gHookLock);
     hook = gModalHook;
   }
-  TieToOwner(dlg);
+  hsp::TieToOwner(dlg);
   const TLiftAncestors lift(dlg);
   if (hook) return hook(dlg);
   return dlg->exec();

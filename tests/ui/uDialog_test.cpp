@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -498,30 +499,33 @@ TEST_F(DialogTest, EveryInputDialogBelongsToTheActiveWindowElseTheMainWindow) {
 // window the user was on: the dialog in front, else the active window, else
 // its own parent's window.
 TEST_F(DialogTest, ADialogBelongsToTheWindowItOpenedOver) {
-  QWidget main;
+  QMainWindow main;
   main.resize(400, 300);
   main.show();
   TCon::SetMainForm(&main);
-  QDialog outer;  // made without a parent, as the pages' editors are
+  QDialog outer;    // made without a parent, as the pages' editors are
+  QDialog preview;  // never shown: a preview that only prints
   outer.resize(300, 200);
   struct Case {
     const char* what;
-    bool outerModal;    // the outer dialog shown and in front
-    bool innerHasMain;  // the inner dialog made with the main window as parent
+    bool outerModal;  // the outer dialog shown and in front
+    QWidget* parent;  // the inner dialog's parent
     QWidget* active;
     QWidget* owner;
   } cases[] = {
-      {"no parent, the main window active", false, false, &main, &main},
-      {"no parent, a dialog in front", true, false, &main, &outer},
-      {"the main window as parent, a dialog in front", true, true, &main, &outer},
-      {"the main window as parent, nothing active", false, true, nullptr, &main},
+      {"no parent, the main window active", false, nullptr, &main, &main},
+      {"no parent, a dialog in front", true, nullptr, &main, &outer},
+      {"the main window as parent, a dialog in front", true, &main, &main, &outer},
+      {"the main window as parent, nothing active", false, &main, nullptr, &main},
+      {"a parent never shown, nothing active", false, &preview, nullptr, &main},
+      {"no parent, nothing active", false, nullptr, nullptr, &main},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     outer.setWindowModality(c.outerModal ? Qt::ApplicationModal : Qt::NonModal);
     outer.setVisible(c.outerModal);
     QApplication::setActiveWindow(c.outerModal ? &outer : c.active);
-    QDialog inner(c.innerHasMain ? &main : nullptr);
+    QDialog inner(c.parent);
     QWindow* owner = nullptr;
     TModalDriver drive([&](QDialog* d) {
       owner = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;

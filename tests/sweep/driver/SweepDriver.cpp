@@ -359,14 +359,24 @@ QStringList CloseModals(const QString& step) {
     if (!top) Finish(false);
     QPointer<QWidget> m = *top;
     if (!m) return seen;
-    const auto info = OnMain([m]() -> std::pair<QString, bool> {
-      if (!m) return {QString(), true};
-      return {Describe(m), m->isEnabled()};
+    struct TModalInfo {
+      QString what;
+      bool enabled = true;
+      bool owned = true;  // belongs to a shown window, for the window manager
+    };
+    const auto info = OnMain([m]() -> TModalInfo {
+      if (!m) return {};
+      const QWindow* own = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+      return {Describe(m), m->isEnabled(), own && own->isVisible()};
     });
     if (!info) Finish(false);
-    const QString what = info->first;
+    const QString what = info->what;
     if (!seen.contains(what)) seen << what;
-    if (!info->second && !failed.contains(m.data())) Fail(step, QStringLiteral("%1 opened disabled").arg(what));
+    if (!info->enabled && !failed.contains(m.data())) Fail(step, QStringLiteral("%1 opened disabled").arg(what));
+    // a dialog that belongs to no shown window may be put under the main
+    // window by a framing window manager: the program looks frozen
+    if (!info->owned && !failed.contains(m.data()))
+      Fail(step, QStringLiteral("%1 belongs to no shown window (a window manager may put it under another)").arg(what));
     auto gone = [m] { return !m || !m->isVisible() || QApplication::activeModalWidget() != m; };
     bool took = false;
     if (IsMessageBox(m)) {

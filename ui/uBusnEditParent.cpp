@@ -222,7 +222,7 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   img_Help->setObjectName(QStringLiteral("img_Help"));
   img_Help->setPixmap(TDm::Image(16, 96));
   btnBox->addWidget(img_Help);
-  lbl_Help = new QLabel(spnl_BttBtn);
+  lbl_Help = new hsp::ElideLabel(spnl_BttBtn);
   lbl_Help->setObjectName(QStringLiteral("lbl_Help"));
   btnBox->addWidget(lbl_Help, 1);
   SpeedButton** navs[] = {&SBtn_IFri, &SBtn_IPrv, &SBtn_IList, &SBtn_INext, &SBtn_ILast};

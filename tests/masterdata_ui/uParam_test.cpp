@@ -361,6 +361,8 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
     TModalDriver typing([&](QDialog* d) {
       auto* dlg = qobject_cast<TFParamAffltEdit*>(d);
       if (!dlg) return 0;
+      // it belongs to the settings window, which is active again once it closes
+      EXPECT_EQ(dlg->parentWidget(), Dlg.get());
       ShowForDriving(dlg);
       TypeText(dlg->edt_Name, Q(name));
       TypeText(dlg->edt_Tel, Q("0571-8888"));
@@ -373,6 +375,7 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
       }
       return dlg->result();
     });
+    QApplication::setActiveWindow(Dlg.get());  // (offscreen, nothing is active after a dialog)
     QTest::mouseClick(page->btn_New, Qt::LeftButton);
   };
   add("城东店");

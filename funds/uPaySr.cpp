@@ -19,7 +19,7 @@
 #include "funds/uPaySRPay.h"
 #include "funds/uPaySrC.h"
 #include "funds/uPaySrCust.h"
-#include "masterdata/uInitialSort.h"
+#include "masterdata/uSelectCust.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
 #include "platform/Labels.h"
@@ -135,12 +135,7 @@ void TFrPaySR::BuildCustPage() {
   lv_Data->installEventFilter(this);
   hlblList = Named(new QLabel(tbs_Cust), "hlblList");
   hlblList->setFixedWidth(30);
-  hlblList->setTextFormat(Qt::RichText);
-  hlblList->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  hlblList->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  TInitialSort letters;
-  letters.FillABCD(true);
-  hlblList->setText(Q(letters.HTMLList()));
+  SetLetterBar(hlblList, true);
   lists->addWidget(tv_Data);
   lists->addWidget(lv_Data, 1);
   lists->addWidget(hlblList);

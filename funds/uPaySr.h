@@ -4,7 +4,7 @@
 // 501 payments to suppliers and 601 receipts from customers). A two-page
 // wizard under the tool bar:
 // - page 1 chooses the partner: the letter bar hlblList ("清", a line break,
-//   "@", "A" to "Z" as links), the category tree tv_Data (read on a task
+//   "@", "A" to "Z" as links, clicked only: no Tab stop), the category tree tv_Data (read on a task
 //   thread), the search box edt_Abbr, the partner list lv_Data, btnNext and
 //   the empty-state picture pnlImg over the list;
 // - page 2 settles: the header (partner, date, handler, "返回上一步"), the

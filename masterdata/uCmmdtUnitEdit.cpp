@@ -303,7 +303,7 @@ void TFCmmdtUnitEdit::NoClick() {
 
 bool ShowUnitEdit(std::string& zUnit, const ISuperObject& zUnitList) {
   if (!CheckRightG(kUnitRight)) return false;
-  auto dlg = std::make_unique<TFCmmdtUnitEdit>(TCon::MainForm());
+  auto dlg = std::make_unique<TFCmmdtUnitEdit>(TCon::DialogOwner());
   dlg->SetCmmdtUnit(zUnit);
   dlg->SetUnitList(zUnitList ? zUnitList : ISuperObject::Array());
   if (TDlg::ShowDlgM(dlg.get()) != 6) return false;
@@ -312,7 +312,7 @@ bool ShowUnitEdit(std::string& zUnit, const ISuperObject& zUnitList) {
 }
 
 std::string ShowUnitEditByNames(const std::string& zUnitNameList, const std::string& zCmmName) {
-  auto dlg = std::make_unique<TFCmmdtUnitEdit>(TCon::MainForm());
+  auto dlg = std::make_unique<TFCmmdtUnitEdit>(TCon::DialogOwner());
   if (!dlg->SetUnitNameList(zUnitNameList, zCmmName)) return "";
   return TDlg::ShowDlgM(dlg.get()) == 6 ? dlg->CmmdtUnit() : std::string();
 }

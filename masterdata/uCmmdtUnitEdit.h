@@ -87,7 +87,9 @@ class TFCmmdtUnitEdit : public TFFormParent {
 // Edits a unit group, when the user's permission group grants record group
 // 9025: zUnit in, the accepted unit string out; zUnitList the group rows for
 // the duplicate check. True when the dialog was confirmed. Without the
-// right: the tip "权限不足，请联系管理员！" and false.
+// right: the tip "权限不足，请联系管理员！" and false. The dialog belongs to
+// the window it is opened from (the commodity editor), which is active again,
+// with its focus where it was, once the dialog closes.
 bool ShowUnitEdit(std::string& zUnit, const ISuperObject& zUnitList);
 // The dialog prefilled from unit names (the importer's unknown units) for a
 // commodity; the accepted unit string, or empty.

@@ -12,6 +12,7 @@
 #include "shell/uMainMenu.h"
 #include "shell/uRights.h"
 #include "ui/uDialog.h"
+#include "ui/uPnlMoveFocus.h"
 #include "ui/uScreenClasses.h"
 
 namespace {
@@ -160,6 +161,36 @@ void TFParam::btnClick(TParamMenuBtn* zBtn) {
   zBtn->setChecked(true);
   FCurrentDownBtn = zBtn;
   UpdateFrame(spnl_R, 0, AeroTime());
+  OrderTabs();
+  // a page that does not choose its first input starts on the first in reading order
+  TFrFrameParent* page = CurrentFrame();
+  QWidget* focus = focusWidget();
+  if (page && !(focus && page->isAncestorOf(focus)))
+    for (QWidget* w : TabStopsInReadingOrder(page))
+      if (w->isVisibleTo(page) && w->isEnabled()) {
+        w->setFocus(Qt::TabFocusReason);
+        break;
+      }
+}
+
+void TFParam::OrderTabs() {
+  std::vector<QWidget*> chain;
+  if (TFrFrameParent* page = CurrentFrame()) chain = TabStopsInReadingOrder(page);
+  chain.push_back(SBtn_NextOk);
+  chain.push_back(SBtn_No);
+  // the menu is one stop, as a group of radio buttons is: Qt lets one button
+  // of an exclusive group take Tab (the one focused last), here the pressed one
+  for (TParamMenuBtn* b : MenuBtns) {
+    const bool stop = FCurrentDownBtn ? b == FCurrentDownBtn : b == MenuBtns.front();
+    b->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    chain.push_back(b);
+  }
+  SetTabChain(chain);
+}
+
+bool TFParam::focusNextPrevChild(bool next) {
+  OrderTabs();
+  return TFFormParent::focusNextPrevChild(next);
 }
 
 void TFParam::SBtn_NextOkClick() {

@@ -11,7 +11,13 @@
 // entry's class, created by name (TPageClasses), replaces the shown one and
 // fades in over 150 ms (not on the offscreen platform). A class not
 // registered shows nothing (the error log names it). The demo company
-// cannot save through this window. Main thread only.
+// cannot save through this window.
+//
+// Tab runs over the inputs of the page shown as they are laid out, row by
+// row from the top and left to right in a row (taken again at each Tab, so
+// inputs a page shows later find their place), then "保存", "关闭" and the
+// menu, one stop on its pressed button; a new page takes the focus in its
+// first input. Main thread only.
 
 #include <QToolButton>
 
@@ -81,7 +87,13 @@ class TFParam : public TFFormParent {
   // Escape, the close box and "关闭": an edited page asks first.
   void reject() override;
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
+  // The Tab chain: the shown page's inputs in reading order, the buttons,
+  // the menu from its pressed button.
+  void OrderTabs();
   // The pressed button shown again (none when no page is shown).
   void RestoreDown();
 

@@ -79,7 +79,7 @@ void TFParamAffltEdit::SBtn_OkClick() {
 
 bool ShowAffltEdit(const ISuperObject& zRow, const TAffltNameCheck& zIsNameUsed, ISuperObject& zResult) {
   if (!CheckRightG(kAffltRight)) return false;
-  auto dlg = std::make_unique<TFParamAffltEdit>(TCon::MainForm());
+  auto dlg = std::make_unique<TFParamAffltEdit>(TCon::DialogOwner());
   dlg->SetRow(zRow, zIsNameUsed);
   if (TDlg::ShowDlgM(dlg.get()) != 6) return false;
   zResult = dlg->Result();

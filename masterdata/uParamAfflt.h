@@ -56,7 +56,8 @@ class TFParamAffltEdit : public TFFormParent {
 
 // The branch dialog over the row (null: a new branch); true with zResult
 // after "确定". False, with the tip "权限不足，请联系管理员！", without the
-// right 9007.
+// right 9007. The dialog belongs to the window it is opened from (the
+// settings window), which is active again once it closes.
 bool ShowAffltEdit(const ISuperObject& zRow, const TAffltNameCheck& zIsNameUsed, ISuperObject& zResult);
 
 class TFrParamAfflt : public TFrSettRowsPage {

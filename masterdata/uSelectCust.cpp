@@ -71,6 +71,16 @@ TSelectCustKind SelectCustKind(TDataItemType zItemType) {
   }
 }
 
+void SetLetterBar(QLabel* zBar, bool zIsClear) {
+  TInitialSort letters;
+  letters.FillABCD(zIsClear);
+  zBar->setTextFormat(Qt::RichText);
+  zBar->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  zBar->setFocusPolicy(Qt::NoFocus);
+  zBar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  zBar->setText(Q(letters.HTMLList()));
+}
+
 TFSelectCust::TFSelectCust(QWidget* parent)
     : TFFormParent(parent),
       edt_Abbr(new QLineEdit(this)),
@@ -117,14 +127,10 @@ TFSelectCust::TFSelectCust(QWidget* parent)
   // the letter bar: "@" and A to Z, one link a line; the link target is the letter
   hlblList->setObjectName(QStringLiteral("hlblList"));
   hlblList->setGeometry(978, 50, 30, 490);
-  hlblList->setTextFormat(Qt::RichText);
-  hlblList->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  hlblList->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont small = hlblList->font();
   small.setPixelSize(12);
   hlblList->setFont(small);
-  FInitialSort.FillABCD(false);
-  hlblList->setText(Q(FInitialSort.HTMLList()));
+  SetLetterBar(hlblList, false);
 
   btnOK = AddButton("btnOK", QStringLiteral("确定"), QRect(786, 552, 100, 34));
   TCon::BitBtnColor(btnOK, bcBlue);

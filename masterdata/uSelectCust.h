@@ -49,6 +49,13 @@ struct TSelectCustKind {
 };
 TSelectCustKind SelectCustKind(TDataItemType zItemType);
 
+// Makes zBar a letter bar of a picker: the entries of TInitialSort::FillABCD
+// as links, one a line, centred at the top; a click on one hands its entry
+// to linkActivated. The bar is worked by the mouse only and is no Tab stop
+// (as 27 links it would take 27 Tabs to pass): by keys, the mnemonic box
+// beside it filters the same way, "@" included.
+void SetLetterBar(QLabel* zBar, bool zIsClear);
+
 class TFSelectCust : public TFFormParent {
   Q_OBJECT
  public:
@@ -98,7 +105,6 @@ class TFSelectCust : public TFFormParent {
   TDataItemType FItemType = ditCust;
   TUListView* FListView = nullptr;
   TUTreeView* FTreeView = nullptr;
-  TInitialSort FInitialSort;
   ISuperObject FListData;
   ISuperObject FTreeData;
   ISuperObject FAllListData;

@@ -1,7 +1,11 @@
 #include "platform/Labels.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace hsp {
 
@@ -54,6 +58,47 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+ElideLabel::ElideLabel(QWidget* parent, int zMinWidth) : QLabel(parent), FMinWidth(zMinWidth) {}
+
+ElideLabel::ElideLabel(const QString& text, QWidget* parent, int zMinWidth)
+    : QLabel(text, parent), FMinWidth(zMinWidth) {}
+
+bool ElideLabel::Elided() const {
+  return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QString ElideLabel::ShownText() const {
+  return Elided() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()) : text();
+}
+
+QSize ElideLabel::minimumSizeHint() const {
+  const QSize m = QLabel::minimumSizeHint();
+  const QMargins cm = contentsMargins();
+  return {std::min(m.width(), std::max(0, FMinWidth) + cm.left() + cm.right()), m.height()};
+}
+
+bool ElideLabel::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    if (Elided())
+      QToolTip::showText(help->globalPos(), text(), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QLabel::event(e);
+}
+
+void ElideLabel::paintEvent(QPaintEvent* e) {
+  if (!Elided()) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(contentsRect(), static_cast<int>(alignment()), ShownText());
 }
 
 }  // namespace hsp

@@ -1,7 +1,8 @@
 #pragma once
 // Labels of the screens: the image label (a picture left of its text), the
-// effect label (large bold captions) and the caption label bound to an input,
-// which reports clicks (a click on a caption opens a field menu).
+// effect label (large bold captions), the caption label bound to an input,
+// which reports clicks (a click on a caption opens a field menu), and the
+// one-line label that shortens its text with "…" where it has not the room.
 
 #include <QLabel>
 #include <QPixmap>
@@ -42,6 +43,31 @@ class CaptionLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A plain one-line text that gives way in a narrow layout: it may be narrowed
+// down to zMinWidth (never wider than its text needs), and where its text
+// does not fit it is drawn shortened with "…", the whole text shown as its
+// tip (unless the label has a tip of its own). text() stays the whole text.
+class ElideLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ElideLabel(QWidget* parent = nullptr, int zMinWidth = 0);
+  ElideLabel(const QString& text, QWidget* parent, int zMinWidth = 0);
+
+  // Whether the text is shortened at the label's present width.
+  bool Elided() const;
+  // The text as drawn: whole, or shortened with "…" to the label's width.
+  QString ShownText() const;
+
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int FMinWidth;
 };
 
 }  // namespace hsp

@@ -13,7 +13,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include "platform/uReportChooser.h"
 #include "platform/uReportPainter.h"
 #include "platform/uReportPrint.h"
+#include "platform/Labels.h"
 #include "platform/uReportViewer.h"
 #include "platform/uReportXlsx.h"
 #include "stock/uInvEditC.h"
@@ -48,33 +48,16 @@ QDateTime ClockNow() { return Clock() ? Clock()() : QDateTime::currentDateTime()
 // stay in sight. A panel that may be cut (the printer's name, which can be
 // of any length) gives way further, down to zMinWidth, and then shows its
 // text shortened with "…" and whole in its tip.
-class TStatusPanel : public QLabel {
+class TStatusPanel : public hsp::ElideLabel {
  public:
   TStatusPanel(const QString& zText, int zWidth, QWidget* zParent, int zMinWidth = 0)
-      : QLabel(zText, zParent), FWidth(zWidth), FMinWidth(zMinWidth) {}
-  QSize minimumSizeHint() const override {
-    const QSize m = QLabel::minimumSizeHint();
-    return FMinWidth > 0 ? QSize(std::min(FMinWidth, m.width()), m.height()) : m;
-  }
+      : hsp::ElideLabel(zText, zParent, zMinWidth > 0 ? zMinWidth : QWIDGETSIZE_MAX), FWidth(zWidth) {}
   QSize sizeHint() const override {
     return {std::max(FWidth, QLabel::minimumSizeHint().width()), QLabel::sizeHint().height()};
   }
 
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    const QRect r = contentsRect();
-    if (FMinWidth <= 0 || fontMetrics().horizontalAdvance(text()) <= r.width()) {
-      QLabel::paintEvent(e);
-      return;
-    }
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
-  }
-
  private:
   int FWidth;
-  int FMinWidth;
 };
 
 // The file name with the extension appended when it does not end with it.

@@ -59,20 +59,6 @@ constexpr TNavBtn kNavBtns[] = {{"SBtn_IFri", 1, 77},
 
 constexpr int kCaptionPx = 23;
 
-// The inputs of a panel that Tab stops on, in the window's focus chain (the
-// parts of a compound input, such as a spin box's edit, go with it).
-std::vector<QWidget*> TabStops(QWidget* zPanel) {
-  std::vector<QWidget*> out;
-  for (QWidget* w = zPanel->nextInFocusChain(); w && w != zPanel; w = w->nextInFocusChain()) {
-    if (!zPanel->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
-    bool part = false;
-    for (QWidget* p = w->parentWidget(); p && p != zPanel && !part; p = p->parentWidget())
-      part = (p->focusPolicy() & Qt::TabFocus) != 0;
-    if (!part && std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
-  }
-  return out;
-}
-
 // The header's columns below 1300 pixels, and the height of its rows.
 constexpr int kNarrowHeaderCols = 6;
 constexpr int kHeaderRowH = 40;
@@ -222,7 +208,7 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
   img_Help->setObjectName(QStringLiteral("img_Help"));
   img_Help->setPixmap(TDm::Image(16, 96));
   btnBox->addWidget(img_Help);
-  lbl_Help = new QLabel(spnl_BttBtn);
+  lbl_Help = new hsp::ElideLabel(spnl_BttBtn);
   lbl_Help->setObjectName(QStringLiteral("lbl_Help"));
   btnBox->addWidget(lbl_Help, 1);
   SpeedButton** navs[] = {&SBtn_IFri, &SBtn_IPrv, &SBtn_IList, &SBtn_INext, &SBtn_ILast};
@@ -295,7 +281,7 @@ void TFrBusnEditParent::OrderKeys() {
   chain.push_back(ASG_Data);
   for (QWidget* panel : {spnl_BttGrid, spnl_BttInput})
     for (QWidget* w : TabStops(panel)) chain.push_back(w);
-  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  SetTabChain(chain);
 }
 
 void TFrBusnEditParent::showEvent(QShowEvent* event) {

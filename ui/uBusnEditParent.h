@@ -7,8 +7,9 @@
 // - spnl_Grid: the line grid ASG_Data with its bundle TGridEdit (GridE);
 // - spnl_BttGrid (37 high): the note edt_Node ("备注", hint "可录入单据备注");
 // - spnl_BttInput (110 high): the footer inputs;
-// - spnl_BttBtn (34 high): img_Help and lbl_Help, and the grey navigation
-//   buttons SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast (tags
+// - spnl_BttBtn (34 high): img_Help and lbl_Help (one line: a help text
+//   wider than the bar leaves is shortened with "…", whole in its tip), and
+//   the grey navigation buttons SBtn_IFri, SBtn_IPrv, SBtn_IList, SBtn_INext, SBtn_ILast (tags
 //   1, 2, 0, 3, 4; images 77, 79, 81, 80, 78).
 //
 // The grid takes the height the bars leave, never less than the room of
@@ -48,6 +49,7 @@ class TUPanel;
 namespace hsp {
 class CapEdit;
 class DataGrid;
+class ElideLabel;
 class EffectLabel;
 class SpeedButton;
 }  // namespace hsp
@@ -99,7 +101,7 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   QFrame* spnl_BttInput;
   QFrame* spnl_BttBtn;
   QLabel* img_Help;
-  QLabel* lbl_Help;
+  hsp::ElideLabel* lbl_Help;
   hsp::SpeedButton* SBtn_IFri;
   hsp::SpeedButton* SBtn_IPrv;
   hsp::SpeedButton* SBtn_IList;
@@ -113,7 +115,8 @@ class TFrBusnEditParent : public TFrFrameParentClient {
   // True draws the caption in red (a return document); false in the skin's colours.
   void SetIsRefund(bool v);
   bool IsRefund() const { return FIsRefund; }
-  // The help text under the grid, in the grey role's colour.
+  // The help text under the grid, in the grey role's colour (shortened with
+  // "…" where the bar is too narrow for it, whole in its tip).
   void SetTipHelp(const QString& v);
 
   // Shows the stamp again, focuses the first input and centres the caption.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
@@ -66,6 +67,46 @@ std::string KeyOf(const QWidget* w) {
 }
 
 }  // namespace
+
+std::vector<QWidget*> TabStops(QWidget* zRoot) {
+  std::vector<QWidget*> out;
+  for (QWidget* w = zRoot->nextInFocusChain(); w && w != zRoot; w = w->nextInFocusChain()) {
+    if (!zRoot->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    bool part = false;
+    for (QWidget* p = w->parentWidget(); p && p != zRoot && !part; p = p->parentWidget())
+      part = (p->focusPolicy() & Qt::TabFocus) != 0;
+    if (!part && std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+  }
+  return out;
+}
+
+std::vector<QWidget*> TabStopsInReadingOrder(QWidget* zRoot) {
+  std::vector<QWidget*> shown, hidden;
+  for (QWidget* w : TabStops(zRoot)) (w->isVisibleTo(zRoot) ? shown : hidden).push_back(w);
+  std::vector<TPnlCtrl> ctrls;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const QPoint at = shown[i]->mapTo(zRoot, QPoint(0, 0));
+    TPnlCtrl c;
+    c.Name = std::to_string(i);
+    c.Parent = "root";
+    c.Top = at.y();
+    c.Left = at.x();
+    c.Tag = cTagOptional;
+    ctrls.push_back(c);
+  }
+  // a row is opened by the highest control met first
+  std::stable_sort(ctrls.begin(), ctrls.end(), [](const TPnlCtrl& a, const TPnlCtrl& b) { return a.Top < b.Top; });
+  TPnlOrder order;
+  order.AddPanel("root", std::max(1, zRoot->width()), ctrls);
+  std::vector<QWidget*> out;
+  for (const TPnlCtrl& c : order.Order()) out.push_back(shown[std::stoul(c.Name)]);
+  out.insert(out.end(), hidden.begin(), hidden.end());
+  return out;
+}
+
+void SetTabChain(const std::vector<QWidget*>& zChain) {
+  for (size_t i = 1; i < zChain.size(); ++i) QWidget::setTabOrder(zChain[i - 1], zChain[i]);
+}
 
 int CtrlTag(const QWidget* w) { return w ? w->property(kPropTag).toInt() : cTagRequired; }
 

@@ -39,6 +39,17 @@ T* CapInput(QWidget* zParent, const char* zName, const char* zCaption, const QRe
   return w;
 }
 
+// The widgets under zRoot that Tab stops on, in the window's focus chain
+// (the parts of a compound input, such as a spin box's edit, go with it).
+std::vector<QWidget*> TabStops(QWidget* zRoot);
+// The same stops in reading order, wherever their containers place them:
+// the shown ones row by row from the top (tops within 5 pixels of a row's
+// first make one row, as TPnlOrder bands them), left to right in a row; the
+// hidden ones after them, in chain order.
+std::vector<QWidget*> TabStopsInReadingOrder(QWidget* zRoot);
+// Tab goes from each widget of zChain to the next.
+void SetTabChain(const std::vector<QWidget*>& zChain);
+
 class TPnlMF : public QObject {
   Q_OBJECT
  public:

@@ -217,6 +217,7 @@ TEST_F(PaySrPage, PartnerPageFiltersByLetterAndChoosesByKeys) {
   }
   emit page->hlblList->linkActivated(QStringLiteral("@"));
   EXPECT_FALSE(page->pnlImg->isVisible());
+  EXPECT_FALSE(page->hlblList->focusPolicy() & Qt::TabFocus) << "the letter bar, clicked only, is no Tab stop";
   Png("page1-letter-at.png");
 
   // a search that finds nothing shows the empty state of a search

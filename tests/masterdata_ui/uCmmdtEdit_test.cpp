@@ -660,3 +660,50 @@ TEST_F(CmmdtEditTest, PricesShowTheBooksPricePlaces) {
 }
 
 }  // namespace
+
+// A unit group confirmed in the unit dialog brings the user back to the unit
+// box of the editor, where the keys go on. The dialog belongs to the editor,
+// so that closing it makes the editor the active window again: it belonged
+// to the main window, which the editor masks, and that window took the
+// activation, disabled, the keys going nowhere (the focus came back on
+// 下一步 only once the user clicked the editor).
+TEST_F(CmmdtEditTest, AfterANewUnitTheFocusIsBackOnTheUnitBox) {
+  // the editor over the main window it masks, as the menu opens it
+  QWidget main;
+  main.resize(800, 600);
+  main.show();
+  TCon::SetMainForm(&main);
+  const bool wasEnabled = TDlg::BeginDlgShow();
+  TFCmmdtEdit& d = Open();
+  auto* p = Page<TFCmmdtEditPg_1>();
+  ASSERT_NE(p, nullptr);
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  p->edt_Name->setFocus();
+  TypeText(p->edt_Name, "保温杯");
+  p->cbb_Unit->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), p->cbb_Unit);
+  QWidget* owner = nullptr;
+  {
+    TModalDriver drive([&](QDialog* dd) {
+      auto* u = qobject_cast<TFCmmdtUnitEdit*>(dd);
+      if (!u) return 0;
+      owner = u->parentWidget();
+      ShowForDriving(u);
+      u->edt_Unit->setFocus();
+      TypeText(u->edt_Unit, "只");
+      QTest::keyClick(u->edt_Unit, Qt::Key_Return);  // on to 确定
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      return u->result();
+    });
+    p->cbb_Unit->showPopup();
+    p->cbb_Unit->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Shown() == 1; }, 30000));
+  }
+  EXPECT_EQ(p->cbb_Unit->currentText().toStdString(), "只");
+  EXPECT_EQ(owner, &d) << "the unit dialog belongs to the editor, not to the main window behind it";
+  EXPECT_EQ(d.focusWidget(), p->cbb_Unit) << "the editor's focus is the unit box when it is active again";
+  dlg.reset();
+  TDlg::EndDlgShow(wasEnabled);
+  TCon::SetMainForm(nullptr);
+}

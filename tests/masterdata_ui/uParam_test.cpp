@@ -4,9 +4,11 @@
 // pressed button; a page the user has no right to does not open and nothing
 // is said; a page class not registered opens nothing; the demo company
 // cannot save; the branch dialog refuses another branch's name; the book
-// page's changes mark it edited. Pictures in /tmp/set1-png/.
+// page's changes mark it edited; Tab runs over each page as it is laid out.
+// Pictures in /tmp/set1-png/.
 #include "masterdata/uParam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -20,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -357,6 +361,8 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
     TModalDriver typing([&](QDialog* d) {
       auto* dlg = qobject_cast<TFParamAffltEdit*>(d);
       if (!dlg) return 0;
+      // it belongs to the settings window, which is active again once it closes
+      EXPECT_EQ(dlg->parentWidget(), Dlg.get());
       ShowForDriving(dlg);
       TypeText(dlg->edt_Name, Q(name));
       TypeText(dlg->edt_Tel, Q("0571-8888"));
@@ -369,6 +375,7 @@ TEST_F(ParamWindow, TheBranchDialogRefusesAnotherBranchsName) {
       }
       return dlg->result();
     });
+    QApplication::setActiveWindow(Dlg.get());  // (offscreen, nothing is active after a dialog)
     QTest::mouseClick(page->btn_New, Qt::LeftButton);
   };
   add("城东店");
@@ -476,6 +483,67 @@ TEST_F(ParamWindow, AClerkCannotChangeTheCompanyAndANameWithoutChangesLeftStays)
   ASSERT_TRUE(save);
   EXPECT_EQ(save.I("cef_CoNameEditNum"), 0);
   EXPECT_EQ(save.S("cef_CoName"), info->DtC().OldCoName());
+}
+
+// Tab on every page: the page's inputs first, as laid out (row by row from
+// the top, left to right in a row), then 保存, 关闭 and the menu's pressed
+// button, each once a round; a page opens with the focus on an input of its own. On the company
+// page the order is named in full.
+TEST_F(ParamWindow, TabFollowsThePageAsLaidOutThenTheButtonsAndTheMenu) {
+  QApplication::setActiveWindow(Dlg.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Dlg.get()));
+  for (const TParamMenuItem& item : ParamMenu()) {
+    if (!TPageClasses::Has(item.PageClass)) continue;
+    SCOPED_TRACE(item.PageClass);
+    TMsgAnswers leave({true, true});
+    Click(item.ID);
+    TFrFrameParent* page = Dlg->CurrentFrame();
+    ASSERT_NE(page, nullptr);
+    // (a page's tip may have taken the activation meanwhile)
+    QApplication::setActiveWindow(Dlg.get());
+    QWidget* start = Dlg->focusWidget();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(page->isAncestorOf(start)) << "the page's own input has the focus, not "
+                                           << start->objectName().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    // one round of Tab from there
+    std::vector<QWidget*> ring{start};
+    for (int i = 0; i < 120; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == start) break;
+      ring.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), start) << "Tab comes round";
+    // the round from the page's first stop: the one after the menu (one
+    // stop, its pressed button, as a group of radio buttons is)
+    const auto menu = std::find(ring.begin(), ring.end(), Dlg->CurrentDownBtn());
+    ASSERT_NE(menu, ring.end());
+    std::rotate(ring.begin(), menu + 1, ring.end());
+    const std::vector<QWidget*> expectTail{Dlg->SBtn_NextOk, Dlg->SBtn_No, Dlg->CurrentDownBtn()};
+    ASSERT_GT(ring.size(), expectTail.size()) << "the page has inputs";
+    const std::vector<QWidget*> inPage(ring.begin(), ring.end() - static_cast<std::ptrdiff_t>(expectTail.size()));
+    EXPECT_EQ(std::vector<QWidget*>(ring.end() - static_cast<std::ptrdiff_t>(expectTail.size()), ring.end()),
+              expectTail)
+        << "保存, 关闭 and the menu come after the page";
+    for (size_t i = 0; i < inPage.size(); ++i) {
+      ASSERT_TRUE(page->isAncestorOf(inPage[i])) << inPage[i]->objectName().toStdString();
+      if (i == 0) continue;
+      const QPoint a = inPage[i - 1]->mapTo(page, QPoint(0, 0)), b = inPage[i]->mapTo(page, QPoint(0, 0));
+      EXPECT_TRUE(b.y() > a.y() + 5 || (std::abs(b.y() - a.y()) <= 10 && b.x() > a.x()))
+          << inPage[i - 1]->objectName().toStdString() << " (" << a.x() << "," << a.y() << ") then "
+          << inPage[i]->objectName().toStdString() << " (" << b.x() << "," << b.y() << ")";
+    }
+    if (auto* info = qobject_cast<TFrParamEnInfo*>(page)) {
+      const std::vector<QWidget*> laidOut = {info->edt_Lname,  info->edt_PhNum,   info->edt_EnName, info->edt_TaxNum,
+                                             info->edt_Contact, info->cbb_Industr, info->edt_Tel,    info->cbb_Type,
+                                             info->edt_Date,   info->edt_MAreas,  info->cbb_Prv,    info->cbb_City,
+                                             info->edt_Adr,    info->mmo_Node};
+      std::vector<QWidget*> focusable;
+      for (QWidget* w : laidOut)
+        if (w->isEnabled()) focusable.push_back(w);
+      EXPECT_EQ(inPage, focusable);
+    }
+  }
 }
 
 TEST_F(ParamWindow, AnUnregisteredPageClassOpensNothing) {

@@ -1,7 +1,8 @@
 // The picker offscreen on a real database copy: the category tree with its
 // first node, the list by category, the letter bar clicked with the mouse,
 // the mnemonic box and its clear button, choosing by double click and by
-// "确定", the title button, and ShowSelectCust through the installed picker.
+// "确定", the title button, Tab round the picker (the letter bar no stop),
+// and ShowSelectCust through the installed picker.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +12,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "ui/uDialog.h"
 #include "ui/uHintDlg.h"
@@ -235,6 +238,39 @@ TEST_F(SelectCustTest, TheMnemonicBoxTheArrowsAndEnterPickARow) {
   EXPECT_TRUE(ShowSelectCust(row, "", "", ditCust));
   EXPECT_FALSE(second.empty());
   EXPECT_EQ(row.S("ID"), second) << "Enter took the row the arrows moved to";
+}
+
+// Tab goes round the picker's inputs and buttons once each: the letter bar
+// is no stop (its 27 links were 27 Tabs), while the mouse still filters by
+// it and "@" typed in the mnemonic box filters as the bar's "@" does.
+TEST_F(SelectCustTest, TheLetterBarTakesNoTabAndStillFiltersByMouse) {
+  TFSelectCust dlg;
+  dlg.InitSelect(ditCmmdt);
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.edt_Abbr->setFocus();
+  ASSERT_TRUE(dlg.edt_Abbr->hasFocus());
+  std::vector<QWidget*> stops;
+  for (int i = 0; i < 60 && (stops.empty() || QApplication::focusWidget() != dlg.edt_Abbr); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  ASSERT_EQ(QApplication::focusWidget(), dlg.edt_Abbr) << "Tab comes round to the mnemonic box";
+  EXPECT_EQ(std::count(stops.begin(), stops.end(), dlg.hlblList), 0) << "the letter bar is no Tab stop";
+  EXPECT_LE(stops.size(), 8u) << "the box, its clear and title buttons, tree, list, 确定, 关闭";
+  std::set<QWidget*> once(stops.begin(), stops.end());
+  EXPECT_EQ(once.size(), stops.size()) << "each stop once a round";
+  EXPECT_EQ(dlg.hlblList->focusPolicy(), Qt::NoFocus);
+
+  dlg.InitSelect(ditCust);
+  ASSERT_TRUE(ClickLetter(dlg, "@"));
+  const std::set<std::string> byBar = Shown(dlg);
+  EXPECT_EQ(byBar, (std::set<std::string>{K8, fx::WALK}));
+  QTest::mouseClick(dlg.btnClear, Qt::LeftButton);
+  dlg.edt_Abbr->setFocus();
+  QTest::keyClicks(dlg.edt_Abbr, "@");
+  EXPECT_EQ(Shown(dlg), byBar) << "typed, as clicked";
 }
 
 TEST_F(SelectCustTest, AClerkPicksOnlyThePartnersInTheDataScope) {

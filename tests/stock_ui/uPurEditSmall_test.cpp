@@ -3,7 +3,9 @@
 // its grid in sight and scrolls the page instead of squeezing them; its
 // number and every caption of its header are shown whole; on 1024 × 768 it
 // looks as it always did (no scrolling, the grid takes what the bars leave);
-// a transfer, without payment inputs, fits 800 × 600 without scrolling.
+// a transfer, without payment inputs, fits 800 × 600 without scrolling. The
+// help line under the grid never shows a cut sentence: on 800 × 600 it is
+// shortened with "…" and whole in its tip, on 1024 × 768 whole as before.
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QScreen>
@@ -190,6 +192,29 @@ TEST_F(PurEditSmall, AShownAddressTakesItsRowBackOnASmallScreen) {
   EXPECT_GE(page->ASG_Data->VisibleRowCount(), kEditGridRows);
   EXPECT_EQ(page->sPanel1->height(), Fit().Page);
   GrabPng(page, kWho, "sale_address_800x600.png");
+}
+
+TEST_F(PurEditSmall, TheHelpLineIsWholeOrShortenedWithItsWholeTextInTheTip) {
+  const QString tail = QStringLiteral("按键盘“-”键删除一行)");
+  for (const int type : {299, 202}) {
+    SCOPED_TRACE(type);
+    Open(type, PageRoom(800, 600));
+    hsp::ElideLabel* help = page->lbl_Help;
+    ASSERT_TRUE(help->isVisibleTo(page));
+    EXPECT_TRUE(help->text().endsWith(tail)) << "the text kept whole: " << help->text().toStdString();
+    EXPECT_LT(help->geometry().right(), page->SBtn_IFri->x()) << "clear of the navigation buttons";
+    EXPECT_TRUE(help->Elided()) << "800 × 600 has not the room for the whole help";
+    EXPECT_TRUE(help->ShownText().endsWith(QChar(0x2026))) << help->ShownText().toStdString();
+    EXPECT_LE(help->fontMetrics().horizontalAdvance(help->ShownText()), help->contentsRect().width())
+        << "what is drawn fits: no sentence cut off at the edge";
+    EXPECT_TRUE(help->toolTip().isEmpty()) << "the tip comes from the label, the whole text";
+    if (type == 299) GrabPng(page, kWho, "transfer_help_800x600.png");
+
+    Open(type, PageRoom(1024, 768));
+    EXPECT_FALSE(page->lbl_Help->Elided()) << "1024 × 768 shows the whole help, as before";
+    ExpectWhole(page->lbl_Help, "the help line");
+    if (type == 299) GrabPng(page, kWho, "transfer_1024x768.png");
+  }
 }
 
 }  // namespace

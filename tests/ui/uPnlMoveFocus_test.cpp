@@ -1,8 +1,12 @@
 // The Enter key of input panels over real widgets: the order row by row and
 // left to right with nested panels, controls never visited or passed over,
-// required inputs that keep the focus, the control after the last one.
+// required inputs that keep the focus, the control after the last one; the
+// Tab stops of a page in reading order.
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
@@ -190,3 +194,55 @@ TEST(PnlMF, RequiredKindsAndTheirValues) {
 }
 
 }  // namespace
+
+// Tab stops in reading order, whatever order the inputs were made in: two
+// group boxes side by side are read row by row across both (tops within 5
+// pixels make a row), a spin box is one stop with its edit, a label or a
+// frame is none, and an input hidden now comes after the shown ones.
+TEST(TabStops, InReadingOrderWhateverTheOrderTheyWereMadeIn) {
+  EnsureGuiApp();
+  QWidget page;
+  page.resize(600, 300);
+  auto* right = new QGroupBox(QStringLiteral("右"), &page);
+  right->setGeometry(300, 10, 280, 200);
+  auto* left = new QGroupBox(QStringLiteral("左"), &page);
+  left->setGeometry(10, 10, 280, 200);
+  auto input = [](QWidget* parent, const char* name, int x, int y) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(x, y, 100, 28);
+    return e;
+  };
+  input(right, "r2", 20, 72);
+  input(left, "l2", 20, 70);
+  input(right, "r1", 20, 30);
+  auto* spin = new QSpinBox(left);
+  spin->setObjectName(QStringLiteral("l1b"));
+  spin->setGeometry(150, 33, 100, 24);  // 3 pixels lower: the same row
+  input(left, "l1a", 20, 30);
+  new QLabel(QStringLiteral("说明"), &page);
+  input(&page, "bottom", 20, 250);
+  input(&page, "later", 20, 220)->hide();
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+  auto names = [](const std::vector<QWidget*>& ws) {
+    std::vector<std::string> out;
+    for (QWidget* w : ws) out.push_back(w->objectName().toStdString());
+    return out;
+  };
+  const std::vector<QWidget*> order = TabStopsInReadingOrder(&page);
+  EXPECT_EQ(names(order), (std::vector<std::string>{"l1a", "l1b", "r1", "l2", "r2", "bottom", "later"}));
+
+  // the chain set from it is the one Tab walks
+  SetTabChain(order);
+  QApplication::setActiveWindow(&page);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  order.front()->setFocus();
+  std::vector<QWidget*> walked{QApplication::focusWidget()};
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(names(walked), (std::vector<std::string>{"l1a", "l1b", "r1", "l2", "r2", "bottom"}));
+}

@@ -26,6 +26,8 @@ QWidget* DialogOwner(const QDialog* dlg) {
 void TieToOwner(QDialog* dlg) {
   QWidget* owner = DialogOwner(dlg);
   if (!owner || !dlg->isWindow()) return;
+  // a dialog over its own parent's window belongs to it already
+  if (dlg->parentWidget() && dlg->parentWidget()->window() == owner) return;
   dlg->winId();  // makes its window
   QWindow* own = owner->windowHandle();
   QWindow* win = dlg->windowHandle();

@@ -99,12 +99,26 @@ void TFPurChelSel::BuildListPage() {
     if (row > 0 && col >= 1 && col <= static_cast<int>(std::size(kCols))) a = kCols[col - 1].Align;
   };
   grd_Shel->OnClickCell = [this](int, int) { OpenNum(); };
-  // by keys: the arrows choose a batch, Enter goes on to its quantity
+  // by keys: the arrows choose a batch (the first arrow the batch the grid
+  // stands on, so that the only batch listed can be chosen too), Enter goes
+  // on to its quantity
   grd_Shel->OnKeyPress = [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
-    OpenNum();
-    return true;
+    switch (e->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        OpenNum();
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down: {
+        const int row = grd_Shel->Row();
+        if (SelRow() >= 0 || row < grd_Shel->FirstDataRow() || row > grd_Shel->LastDataRow()) return false;
+        SelectRow(grd_Shel->SourceRow(row));
+        return true;
+      }
+      default:
+        return false;
+    }
   };
   grd_Shel->OnDblClickCell = [this](int, int) { OpenNum(); };
   lbl_NoData = new QLabel(QString::fromUtf8(kGridNoDataText), listPage);

@@ -676,39 +676,57 @@ TEST_F(Tracking, SerialDialogsByKeysTakeTheTypedPriceAndOnlyTheCheckedSerials) {
 }
 
 // The batch pick by keys: the batches take the keys as the dialog opens
-// (they went nowhere, the depot box being disabled), the arrows choose one,
-// Enter goes on to its quantity, and Enter there takes it.
+// (they went nowhere, the depot box being disabled), the first arrow chooses
+// the batch the list stands on (the only batch listed could not be chosen by
+// keys), the next ones move, Enter goes on to its quantity, and Enter there
+// takes it.
 TEST_F(Tracking, BatchPickByKeysChoosesABatchAndItsQuantity) {
-  SavePurchase(1, {{"B1", 10}, {"B2", 5}}, kCm1);
-  Open(203, {EdLine(kCm1, 1, "", 1, 12.5)});
-  TDialogs dialogs;
-  dialogs.Drive = [&](QDialog* d) {
-    auto* dlg = qobject_cast<TFPurChelSel*>(d);
-    if (!dlg) return 7;
-    QCoreApplication::processEvents();  // the list is read once shown
-    EXPECT_EQ(dlg->grd_Shel->DataRowCount(), 2);
-    QWidget* at = QApplication::focusWidget();
-    EXPECT_TRUE(at == dlg->grd_Shel || dlg->grd_Shel->isAncestorOf(at));
-    QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);  // nothing chosen yet
-    EXPECT_EQ(dialogs.Mess, TSns{"请选择列表中的批号！"});
-    EXPECT_NE(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
-    while (dlg->SelRow() != 1) {
-      const int was = dlg->SelRow();
-      QTest::keyClick(dlg->grd_Shel, was > 1 ? Qt::Key_Up : Qt::Key_Down);
-      if (dlg->SelRow() == was) break;
-    }
-    EXPECT_EQ(dlg->SelRow(), 1);
-    QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);
-    EXPECT_EQ(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
-    EXPECT_EQ(Str(dlg->lbl_Range->text()), "数量范围 0 ~ 5");
-    EXPECT_TRUE(dlg->edt_Num->hasFocus());
-    QTest::keyClicks(dlg->edt_Num, "3");
-    QTest::keyClick(dlg->edt_Num, Qt::Key_Return);
-    return d->isVisible() ? 7 : dlg->result();
+  struct Case {
+    std::vector<std::pair<std::string, double>> batches;
+    int downs;        // arrows down pressed
+    std::string sn;   // the batch taken
+    const char* range;
   };
-  ClickAt(grid->InnerButtonRect(cNum, Row(0)).center());
-  ASSERT_EQ(dialogs.Shown, TSns{"FPurChelSel"});
-  const ISuperObject l = LineAt(0);
-  EXPECT_EQ(l.S("sre_IMEI"), "B2");
-  EXPECT_DOUBLE_EQ(l.D("sre_Num"), 3);
+  const Case cases[] = {
+      {{{"B1", 10}}, 1, "B1", "数量范围 0 ~ 10"},
+      {{{"B1", 10}, {"B2", 5}}, 2, "B2", "数量范围 0 ~ 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sn);
+    SavePurchase(1, c.batches, kCm1);
+    Open(203, {EdLine(kCm1, 1, "", 1, 12.5)});
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurChelSel*>(d);
+      if (!dlg) return 7;
+      QCoreApplication::processEvents();  // the list is read once shown
+      EXPECT_EQ(dlg->grd_Shel->DataRowCount(), static_cast<int>(c.batches.size()));
+      QWidget* at = QApplication::focusWidget();
+      EXPECT_TRUE(at == dlg->grd_Shel || dlg->grd_Shel->isAncestorOf(at));
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);  // nothing chosen yet
+      EXPECT_EQ(dialogs.Mess, TSns{"请选择列表中的批号！"});
+      EXPECT_NE(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
+      // the list stands on its first batch without choosing it, as it does
+      // once its window is active
+      dlg->grd_Shel->SetCurrent(1, dlg->grd_Shel->FirstDataRow());
+      dlg->grd_Shel->ClearRowSelection();
+      EXPECT_LT(dlg->SelRow(), 0);
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Down);
+      EXPECT_EQ(dlg->SelRow(), 0) << "the first arrow chooses the batch the list stands on";
+      for (int i = 1; i < c.downs; ++i) QTest::keyClick(dlg->grd_Shel, Qt::Key_Down);
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);
+      EXPECT_EQ(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
+      EXPECT_EQ(Str(dlg->lbl_Range->text()), c.range);
+      EXPECT_TRUE(dlg->edt_Num->hasFocus());
+      QTest::keyClicks(dlg->edt_Num, "3");
+      QTest::keyClick(dlg->edt_Num, Qt::Key_Return);
+      return d->isVisible() ? 7 : dlg->result();
+    };
+    ClickAt(grid->InnerButtonRect(cNum, Row(0)).center());
+    ASSERT_EQ(dialogs.Shown, TSns{"FPurChelSel"});
+    const ISuperObject l = LineAt(0);
+    EXPECT_EQ(l.S("sre_IMEI"), c.sn);
+    EXPECT_DOUBLE_EQ(l.D("sre_Num"), 3);
+    Close();
+  }
 }

@@ -39,6 +39,7 @@
 #include "ui/uBaseC.h"
 #include "ui/uDm.h"
 #include "ui/uGridData.h"
+#include "ui/uGridEditBtn.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uMessDlg.h"
@@ -729,4 +730,25 @@ TEST_F(Tracking, BatchPickByKeysChoosesABatchAndItsQuantity) {
     EXPECT_DOUBLE_EQ(l.D("sre_Num"), 3);
     Close();
   }
+}
+
+// A line that becomes tracked when its commodity is taken grows to one and a
+// half rows: "+ 新增行" goes under it (it stood over the row's lower half,
+// over its number and name).
+TEST_F(Tracking, AddButtonGoesUnderARowGrownByTracking) {
+  Open(103, {EdLine(kCm1, 0, "", 1, 10)});
+  ge->SetAddDataRow([](QObject*, int, int) { return true; });  // the editor's grid has the button
+  ge->SetAddBtnPost();
+  ASSERT_NE(ge->AddBtn(), nullptr);
+  QPushButton* add = ge->AddBtn()->FAddBtn;
+  ASSERT_NE(add, nullptr);
+  auto rowBottom = [&] {
+    return grid->mapTo(form, grid->ViewCellRect(cCmNM, Row(0)).bottomLeft() + grid->viewport()->pos()).y();
+  };
+  EXPECT_GE(add->geometry().top(), rowBottom());
+  srE->SreData().At(0).SetI("sre_IsIMEI", 1);
+  imei->SetRowState(Row(0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->RowHeights(Row(0)), static_cast<int>(std::lround(grid->DefaultRowHeight() * 1.5)));
+  EXPECT_GE(add->geometry().top(), rowBottom()) << "the button stands over the grown row";
 }

@@ -567,6 +567,9 @@ void TPaySrF::MoveListSel(int zStep) {
 
 bool TPaySrF::ChooseCust() {
   TFrPaySR* f = FFrame;
+  // a code or name typed that leaves one partner listed is taken as it
+  // stands (Enter said 请选择有效的客户！ with the one match shown)
+  if (!FListView->DataSelRow().IsObject() && FListData.Length() == 1) MoveListSel(1);
   const ISuperObject row = FListView->DataSelRow();
   if (!row.IsObject()) {
     TJons::ShowTip(qCust->NoChoiceMess());

@@ -83,20 +83,30 @@ TIMEIType TIMEIGrid::RowKind(int ARow) const {
 int TIMEIGrid::NumCol() const { return qFGrid->GridStrc()->GetFieldIndex(col::sre_Num); }
 int TIMEIGrid::NodeCol() const { return qFGrid->GridStrc()->GetFieldIndex(col::sre_Node); }
 
-void TIMEIGrid::SetRowState(int ARow) {
+bool TIMEIGrid::RowHeightOf(int ARow) {
   hsp::DataGrid* g = qFGrid ? qFGrid->FGrid() : nullptr;
-  if (!g || ARow < g->FirstDataRow() || ARow > g->LastDataRow()) return;
+  if (!g || ARow < g->FirstDataRow() || ARow > g->LastDataRow()) return false;
   const int def = g->DefaultRowHeight();
   const int h = RowKind(ARow) == imeNode ? def : static_cast<int>(std::lround(def * 1.5));
-  if (g->RowHeights(ARow) != h) g->SetRowHeights(ARow, h);
+  if (g->RowHeights(ARow) == h) return false;
+  g->SetRowHeights(ARow, h);
+  return true;
+}
+
+void TIMEIGrid::SetRowState(int ARow) {
+  // a row grown by its commodity's tracking pushes "+ 新增行" down (it stood
+  // over the row's lower half)
+  if (RowHeightOf(ARow)) qFGrid->SetAddBtnPost();
 }
 
 void TIMEIGrid::UpdeteAllRowState() {
   hsp::DataGrid* g = qFGrid ? qFGrid->FGrid() : nullptr;
   if (!g) return;
+  bool changed = false;
   g->BeginUpdate();
-  for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r) SetRowState(r);
+  for (int r = g->FirstDataRow(); r <= g->LastDataRow(); ++r) changed = RowHeightOf(r) || changed;
   g->EndUpdate();
+  if (changed) qFGrid->SetAddBtnPost();
 }
 
 bool TIMEIGrid::Receives(const ISuperObject& zLine) const {

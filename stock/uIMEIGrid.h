@@ -78,7 +78,8 @@ class TIMEIGrid {
   TIMEIType IMEIIdx(const ISuperObject& pItem) const;
   // The kind of a grid row (imeNode for rows without a line).
   TIMEIType RowKind(int ARow) const;
-  // Height of one row / of every data row by its kind.
+  // Height of one row / of every data row by its kind; a height changed
+  // places "+ 新增行" under the last row again.
   void SetRowState(int ARow);
   void UpdeteAllRowState();
   // The dialog of a grid row's line (None for untracked rows).
@@ -101,6 +102,8 @@ class TIMEIGrid {
   std::function<void(bool zDepot)> OnChanged;
 
  private:
+  // The row's height by its kind; true when it changed.
+  bool RowHeightOf(int ARow);
   TInvSR* SR() const { return qSR ? *qSR : nullptr; }
   TInvSrE* SrE() const { return qSrE ? *qSrE : nullptr; }
   int NumCol() const;

@@ -19,6 +19,7 @@
 #include "stock/uRecTypes.h"
 #include "stock/uSaveCheckDB.h"
 #include "stock/uSaveDB_Sr.h"
+#include "stock/uSerialGuard.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ bool TInvDBSave::SaveDoc(ISuperObject& req, const TFundStep& zFundStep, std::str
       // the depots, commodities and order lines it leaves are counted again
       // without it; the audit below posts it where it is now.
       const std::string stored = TJons::S(req.O(reqkey::SR), col::sr_ID);
+      const TSerialGuard serials(stored, req.A(reqkey::SRE));
       const std::string planWas = TPlanEnd::PlanOf(stored);
       if (!stored.empty() && TJons::IV(SQLiteDB->QueryRow("SELECT sr_Auditing FROM " + TSqlMerge::T(diSR) +
                                                               " WHERE sr_ID = ?",
@@ -107,6 +109,7 @@ bool TInvDBSave::SaveDoc(ISuperObject& req, const TFundStep& zFundStep, std::str
       if (zFundStep) zFundStep(*w, req, was);
       GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
       if (audit) AuditOne(id, true);
+      if (!serials.Empty()) serials.Check(id);
       // the plan it left and the plan it names now count it afresh
       const std::string planNow = TPlanEnd::PlanOf(id);
       if (planWas != planNow) TPlanEnd::Update(planWas);
@@ -145,7 +148,11 @@ ISuperObject AuditAnswer(TInvDBSave& self, const ISuperObject& pData, bool zIsAd
   if (!date.empty() && !TSaveCheckDB::IsOpenPeriod(date, mess)) return TBaseDB::ResultFalse(mess);
   if (!zIsAd && !TSaveCheckDB::BookAuditsByHand()) return TBaseDB::ResultFalse(cMsgNoUnAudit);
   try {
-    InOneSave([&] { self.AuditOne(id, zIsAd); });
+    InOneSave([&] {
+      const TSerialGuard serials(id);
+      self.AuditOne(id, zIsAd);
+      if (!serials.Empty()) serials.Check(id);
+    });
   } catch (const std::exception& e) {
     // a refusal of the posting (a voided document, a line without depot) is
     // told as it is; anything without a message is the busy text
@@ -184,7 +191,11 @@ ISuperObject TInvDBSave::BatAudit(const ISuperObject& pData, bool zIsAd) {
   if (!refused.empty()) return ResultFalse(cMsgBatAudit + refused);
   try {
     InOneSave([&] {
-      for (const std::string& id : ids) AuditOne(id, zIsAd);
+      for (const std::string& id : ids) {
+        const TSerialGuard serials(id);
+        AuditOne(id, zIsAd);
+        if (!serials.Empty()) serials.Check(id);
+      }
     });
   } catch (...) {
     return ResultFalse(cMsgBatAudit);
@@ -324,7 +335,22 @@ bool TInvDBSave::ChangeState(const std::string& zID, int zState, std::string& zM
     zMess = v.Mess;
     return false;
   }
-  if (v.Step == TStateVerdict::Change) ApplyState(zID, facts, zState);
+  if (v.Step != TStateVerdict::Change) return true;
+  const TSerialGuard serials(zID);
+  if (serials.Empty()) {
+    ApplyState(zID, facts, zState);
+    return true;
+  }
+  // a change its serials refuse is undone alone: the other documents of a
+  // batch state change go on
+  TTransaction step;
+  ApplyState(zID, facts, zState);
+  const std::string worse = serials.Refusal(zID);
+  if (!worse.empty()) {
+    zMess = facts.Code + worse;
+    return false;
+  }
+  step.Commit();
   return true;
 }
 

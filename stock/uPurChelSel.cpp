@@ -1,6 +1,7 @@
 #include "stock/uPurChelSel.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +99,27 @@ void TFPurChelSel::BuildListPage() {
     if (row > 0 && col >= 1 && col <= static_cast<int>(std::size(kCols))) a = kCols[col - 1].Align;
   };
   grd_Shel->OnClickCell = [this](int, int) { OpenNum(); };
+  // by keys: the arrows choose a batch (the first arrow the batch the grid
+  // stands on, so that the only batch listed can be chosen too), Enter goes
+  // on to its quantity
+  grd_Shel->OnKeyPress = [this](QKeyEvent* e) {
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
+    switch (e->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        OpenNum();
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down: {
+        const int row = grd_Shel->Row();
+        if (SelRow() >= 0 || row < grd_Shel->FirstDataRow() || row > grd_Shel->LastDataRow()) return false;
+        SelectRow(grd_Shel->SourceRow(row));
+        return true;
+      }
+      default:
+        return false;
+    }
+  };
   grd_Shel->OnDblClickCell = [this](int, int) { OpenNum(); };
   lbl_NoData = new QLabel(QString::fromUtf8(kGridNoDataText), listPage);
   lbl_NoData->setObjectName(QStringLiteral("lbl_NoData"));
@@ -204,6 +226,9 @@ void TFPurChelSel::ReadList() {
     SelectRow(sel);
     edt_Num->setText(QString::fromStdString(TFun::FloatToStrB(qList.SelectNum(), 6)));
   }
+  // the keys go to the batches (they went nowhere: the depot box is
+  // disabled when the line has its depot)
+  if (grd_Shel->DataRowCount() > 0) grd_Shel->setFocus(Qt::OtherFocusReason);
 }
 
 void TFPurChelSel::FillGrid() {

@@ -372,6 +372,11 @@ bool TPurGrid::TakeCmmdt(int ARow, const std::string& zCmID) {
   const bool ok = SetCmmdt(ARow, zCmID);
   Edited();
   if (ok) {
+    // a serial line on to its quantity, whose button (F4) takes its serials
+    // (its quantity follows them and is not typed: the next editable cell
+    // was the unit, and the keys never reached the serials)
+    const int num = ColOf(col::sre_Num);
+    if (TJons::IV(LineOf(ARow), col::sre_IsIMEI) == imeSN && num > 0 && g->SetCurrent(num, ARow)) return ok;
     // on to the next editable cell after the commodity
     for (int c = ColOf(col::sre_CmNM) + 1; c < g->ColCount(); ++c)
       if (g->MayEdit(c, ARow)) {

@@ -44,6 +44,11 @@ QDoubleSpinBox* NewSNPriceEdit(QWidget* zParent, const QRect& zRect) {
   return e;
 }
 
+void FocusSNPrice(QDoubleSpinBox* zPrice) {
+  zPrice->setFocus(Qt::OtherFocusReason);
+  zPrice->selectAll();
+}
+
 // ---------------------------------------------------------------- TSNCheckList
 
 TSNCheckList::TSNCheckList(QWidget* parent, const QString& zName) : QWidget(parent) {
@@ -53,6 +58,7 @@ TSNCheckList::TSNCheckList(QWidget* parent, const QString& zName) : QWidget(pare
   btn_All = new QPushButton(QStringLiteral("全选"), this);
   btn_None = new QPushButton(QStringLiteral("不选"), this);
   btn_Inv = new QPushButton(QStringLiteral("反选"), this);
+  for (QPushButton* b : {btn_All, btn_None, btn_Inv}) b->setAutoDefault(false);
   connect(btn_All, &QPushButton::clicked, this, [this] { CheckAll(1); });
   connect(btn_None, &QPushButton::clicked, this, [this] { CheckAll(0); });
   connect(btn_Inv, &QPushButton::clicked, this, [this] { CheckAll(-1); });
@@ -271,7 +277,7 @@ void TFPurSNInput::InsertChecked() {
     TDlg::ShowMsgW("请选择上表项目！");
     return;
   }
-  edt_Price->setFocus();
+  FocusSNPrice(edt_Price);
 }
 
 QString TFPurSNInput::ImportFilter() {

@@ -45,8 +45,14 @@ class QSpinBox;
 
 // The unit-price input of the serial dialogs (0 to 99999999, 6 decimals).
 QDoubleSpinBox* NewSNPriceEdit(QWidget* zParent, const QRect& zRect);
+// The focus put on that input by the dialog (a serial inserted or checked):
+// its whole text selected, so that the price typed next replaces the one
+// shown (typed in front of "2000.000000", 1800 made 18002000).
+void FocusSNPrice(QDoubleSpinBox* zPrice);
 
-// A check list of serials with "全选", "不选" and "反选" under it.
+// A check list of serials with "全选", "不选" and "反选" under it. Its buttons
+// are never a dialog's default: Enter in another input (the price) does not
+// check every serial of the list.
 class TSNCheckList : public QWidget {
   Q_OBJECT
  public:

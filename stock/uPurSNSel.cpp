@@ -37,13 +37,15 @@ TFPurSNSel::TFPurSNSel(QWidget* parent) : TFFormParent(parent) {
   btn_Cancel = AddButton("btn_Cancel", QStringLiteral("取消"), QRect(360, 470, 84, 32));
   BlueGetColoring(btn_Ok);
   RedGetColoring(btn_Cancel);
+  // Enter on the list or the price takes the checked serials
+  btn_Ok->setDefault(true);
   connect(btn_Ok, &QPushButton::clicked, this, [this] {
     if (CheckInput()) done(6);
   });
   connect(btn_Cancel, &QPushButton::clicked, this, [this] { done(7); });
   connect(cbb_Depot, &QComboBox::activated, this, [this] { ReadList(); });
   connect(lst_SN->List, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-    if (it->checkState() == Qt::Checked && isVisible()) edt_Price->setFocus();
+    if (it->checkState() == Qt::Checked && isVisible()) FocusSNPrice(edt_Price);
   });
 }
 

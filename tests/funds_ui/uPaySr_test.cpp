@@ -260,6 +260,36 @@ TEST_F(PaySrPage, PartnerPageFiltersByLetterAndChoosesByKeys) {
   EXPECT_GE(GridRowOf(d1), 0);
 }
 
+// A name typed into the search box that leaves one partner listed is taken
+// by Enter as it stands (it said 请选择有效的客户！ with the one match shown);
+// one that leaves several waits for the arrows.
+TEST_F(PaySrPage, EnterTakesTheOnePartnerATypedNameLeaves) {
+  Document(203, 300, kCust);
+  struct {
+    const char* text;
+    size_t listed;
+    const char* tip;  // empty: the partner taken, page 2 shown
+  } cases[] = {
+      {"华丰", 1, ""},
+      {"华", 2, "请选择有效的客户！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Open(601);
+    page->edt_Abbr->setFocus();
+    Search(QString::fromUtf8(c.text));
+    EXPECT_EQ(Listed().size(), c.listed);
+    TipLog tips;
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
+    EXPECT_EQ(TFun::ListToStr(tips.tips, "|"), c.tip);
+    EXPECT_EQ(page->OnPageOne(), *c.tip != 0);
+    if (*c.tip == 0) {
+      EXPECT_EQ(page->edtCustInfo->text(), QStringLiteral("华丰商行"));
+      EXPECT_EQ(page->PIC()->SrfObj().CustID(), kCust);
+    }
+  }
+}
+
 // A partner's long name on the partner page and a document number as the
 // program makes them on the settlement page are shown whole: each column is
 // at least as wide as the widest of its texts; a partner with a company

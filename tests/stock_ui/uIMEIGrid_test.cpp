@@ -39,6 +39,7 @@
 #include "ui/uBaseC.h"
 #include "ui/uDm.h"
 #include "ui/uGridData.h"
+#include "ui/uGridEditBtn.h"
 #include "ui/uGridEdit.h"
 #include "ui/uGridStrc.h"
 #include "ui/uMessDlg.h"
@@ -619,4 +620,135 @@ TEST_F(Tracking, BatchInputFromTheGridFillsTheLine) {
   EXPECT_DOUBLE_EQ(l.D("sre_Amount"), 30);
   EXPECT_EQ(Str(grid->Cells(cNum, Row(0))), "3");
   EXPECT_EQ(changed, 1);
+}
+
+// The serial dialogs worked by keys, as a clerk does without the mouse: a
+// serial inserted (receipt) or checked by Space (issue) puts the focus on
+// the price with its text selected, the price typed replaces the one shown
+// (it went in front of it: 1500 over 8.000000 made 15008), and Enter on the
+// price takes the checked serials only (on the pick it pressed 全选, so a
+// sale took every serial in stock).
+TEST_F(Tracking, SerialDialogsByKeysTakeTheTypedPriceAndOnlyTheCheckedSerials) {
+  SavePurchase(2, {{"S1", 1}, {"S2", 1}, {"S3", 1}}, kCm2);
+  struct Case {
+    int type;
+    const char* price;
+    TSns lines;  // serial@price of the commodity's lines after the dialog
+  };
+  const Case cases[] = {
+      {103, "1500", {"A01@1500"}},
+      {203, "1800", {"S3@1800"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Open(c.type, {EdLine(kCm2, 2, "", 1, c.type == 103 ? 8 : 2000)});
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      QDoubleSpinBox* price = nullptr;
+      if (auto* in = qobject_cast<TFPurSNInput*>(d)) {
+        QTest::keyClicks(in->edt_Start, "A01");
+        QTest::mouseClick(in->btn_Insert, Qt::LeftButton);
+        price = in->edt_Price;
+      } else if (auto* pick = qobject_cast<TFPurSNSel*>(d)) {
+        QCoreApplication::processEvents();  // the list is read once shown
+        EXPECT_EQ(pick->lst_SN->All(), (TSns{"S1", "S2", "S3"}));
+        pick->lst_SN->List->setFocus();
+        pick->lst_SN->List->setCurrentRow(2);
+        QTest::keyClick(pick->lst_SN->List, Qt::Key_Space);
+        price = pick->edt_Price;
+      }
+      if (!price) return 7;
+      EXPECT_TRUE(price->hasFocus());
+      QTest::keyClicks(price, QString::fromLatin1(c.price));
+      EXPECT_EQ(Str(price->text()).substr(0, 4), c.price);
+      QTest::keyClick(price, Qt::Key_Return);
+      if (d->isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on 确定
+      return d->isVisible() ? 7 : d->result();
+    };
+    ClickAt(grid->InnerButtonRect(cNum, Row(0)).center());
+    EXPECT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_TRUE(dialogs.Mess.empty()) << ::testing::PrintToString(dialogs.Mess);
+    TSns got;
+    for (const ISuperObject& l : srE->SreData())
+      if (l.S("sre_CmID") == kCm2) got.push_back(l.S("sre_IMEI") + "@" + TFun::FloatToStrB(l.D("sre_Price")));
+    EXPECT_EQ(got, c.lines);
+    Close();
+  }
+}
+
+// The batch pick by keys: the batches take the keys as the dialog opens
+// (they went nowhere, the depot box being disabled), the first arrow chooses
+// the batch the list stands on (the only batch listed could not be chosen by
+// keys), the next ones move, Enter goes on to its quantity, and Enter there
+// takes it.
+TEST_F(Tracking, BatchPickByKeysChoosesABatchAndItsQuantity) {
+  struct Case {
+    std::vector<std::pair<std::string, double>> batches;
+    int downs;        // arrows down pressed
+    std::string sn;   // the batch taken
+    const char* range;
+  };
+  const Case cases[] = {
+      {{{"B1", 10}}, 1, "B1", "数量范围 0 ~ 10"},
+      {{{"B1", 10}, {"B2", 5}}, 2, "B2", "数量范围 0 ~ 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sn);
+    SavePurchase(1, c.batches, kCm1);
+    Open(203, {EdLine(kCm1, 1, "", 1, 12.5)});
+    TDialogs dialogs;
+    dialogs.Drive = [&](QDialog* d) {
+      auto* dlg = qobject_cast<TFPurChelSel*>(d);
+      if (!dlg) return 7;
+      QCoreApplication::processEvents();  // the list is read once shown
+      EXPECT_EQ(dlg->grd_Shel->DataRowCount(), static_cast<int>(c.batches.size()));
+      QWidget* at = QApplication::focusWidget();
+      EXPECT_TRUE(at == dlg->grd_Shel || dlg->grd_Shel->isAncestorOf(at));
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);  // nothing chosen yet
+      EXPECT_EQ(dialogs.Mess, TSns{"请选择列表中的批号！"});
+      EXPECT_NE(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
+      // the list stands on its first batch without choosing it, as it does
+      // once its window is active
+      dlg->grd_Shel->SetCurrent(1, dlg->grd_Shel->FirstDataRow());
+      dlg->grd_Shel->ClearRowSelection();
+      EXPECT_LT(dlg->SelRow(), 0);
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Down);
+      EXPECT_EQ(dlg->SelRow(), 0) << "the first arrow chooses the batch the list stands on";
+      for (int i = 1; i < c.downs; ++i) QTest::keyClick(dlg->grd_Shel, Qt::Key_Down);
+      QTest::keyClick(dlg->grd_Shel, Qt::Key_Return);
+      EXPECT_EQ(dlg->stk_Steps->currentWidget(), dlg->pnl_Num);
+      EXPECT_EQ(Str(dlg->lbl_Range->text()), c.range);
+      EXPECT_TRUE(dlg->edt_Num->hasFocus());
+      QTest::keyClicks(dlg->edt_Num, "3");
+      QTest::keyClick(dlg->edt_Num, Qt::Key_Return);
+      return d->isVisible() ? 7 : dlg->result();
+    };
+    ClickAt(grid->InnerButtonRect(cNum, Row(0)).center());
+    ASSERT_EQ(dialogs.Shown, TSns{"FPurChelSel"});
+    const ISuperObject l = LineAt(0);
+    EXPECT_EQ(l.S("sre_IMEI"), c.sn);
+    EXPECT_DOUBLE_EQ(l.D("sre_Num"), 3);
+    Close();
+  }
+}
+
+// A line that becomes tracked when its commodity is taken grows to one and a
+// half rows: "+ 新增行" goes under it (it stood over the row's lower half,
+// over its number and name).
+TEST_F(Tracking, AddButtonGoesUnderARowGrownByTracking) {
+  Open(103, {EdLine(kCm1, 0, "", 1, 10)});
+  ge->SetAddDataRow([](QObject*, int, int) { return true; });  // the editor's grid has the button
+  ge->SetAddBtnPost();
+  ASSERT_NE(ge->AddBtn(), nullptr);
+  QPushButton* add = ge->AddBtn()->FAddBtn;
+  ASSERT_NE(add, nullptr);
+  auto rowBottom = [&] {
+    return grid->mapTo(form, grid->ViewCellRect(cCmNM, Row(0)).bottomLeft() + grid->viewport()->pos()).y();
+  };
+  EXPECT_GE(add->geometry().top(), rowBottom());
+  srE->SreData().At(0).SetI("sre_IsIMEI", 1);
+  imei->SetRowState(Row(0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->RowHeights(Row(0)), static_cast<int>(std::lround(grid->DefaultRowHeight() * 1.5)));
+  EXPECT_GE(add->geometry().top(), rowBottom()) << "the button stands over the grown row";
 }

@@ -309,6 +309,10 @@ TEST_F(TrackedGoods, SwitchedOnEnteredBoughtAndSoldByKeysAndClicksTheStockAgrees
   int row = RowOf(buy, phone);
   ASSERT_GE(row, 0);
   EXPECT_EQ(TJons::IV(buy->GridE()->GridData()->GetRowData(row), "sre_IsIMEI"), 2);
+  // the line goes on to its quantity, whose button F4 presses (it went on to
+  // the unit, and the keys never reached the serials)
+  EXPECT_EQ(buy->ASG_Data->Col(), buy->PIF()->PurGrid()->ColOf("sre_Num"));
+  EXPECT_EQ(buy->ASG_Data->Row(), row);
   {
     TDialogs dialogs;
     dialogs.Drive = [&](QDialog* d) {

@@ -110,23 +110,28 @@ struct TStoredKey {
   double Number() const { return Type == SQLITE_INTEGER ? static_cast<double>(Int) : Float; }
 };
 
+// zText made the stored value of a cell (its type and bytes), as a key.
+void StoredText(sqlite3_stmt* zSt, int zCol, std::string& zText) {
+  const int type = sqlite3_column_type(zSt, zCol);
+  zText.assign(1, static_cast<char>(type));
+  if (type == SQLITE_INTEGER) {
+    const int64_t v = sqlite3_column_int64(zSt, zCol);
+    zText.append(reinterpret_cast<const char*>(&v), sizeof v);
+  } else if (type == SQLITE_FLOAT) {
+    const double v = sqlite3_column_double(zSt, zCol);
+    zText.append(reinterpret_cast<const char*>(&v), sizeof v);
+  } else if (type != SQLITE_NULL) {
+    zText += StoredBytes(zSt, zCol, type);
+  }
+}
+
 // The distinct stored values of a column, numbered as they are met; Ranks()
 // gives each number its place in the engine's order of the values.
 class TStoredValues {
  public:
   // The number of the cell's stored value; zNew tells a value not met before.
   uint32_t Note(sqlite3_stmt* zSt, int zCol, bool& zNew) {
-    const int type = sqlite3_column_type(zSt, zCol);
-    FText.assign(1, static_cast<char>(type));
-    if (type == SQLITE_INTEGER) {
-      const int64_t v = sqlite3_column_int64(zSt, zCol);
-      FText.append(reinterpret_cast<const char*>(&v), sizeof v);
-    } else if (type == SQLITE_FLOAT) {
-      const double v = sqlite3_column_double(zSt, zCol);
-      FText.append(reinterpret_cast<const char*>(&v), sizeof v);
-    } else if (type != SQLITE_NULL) {
-      FText += StoredBytes(zSt, zCol, type);
-    }
+    StoredText(zSt, zCol, FText);
     zNew = false;
     if (!FKeys.empty() && FText == FLastText) return FLast;
     FLastText = FText;
@@ -139,7 +144,8 @@ class TStoredValues {
     return FLast;
   }
   size_t Size() const { return FKeys.size(); }
-  const TStoredKey& Key(size_t zAt) const { return FKeys[zAt]; }
+  // The key (StoredText) of the value last noted.
+  const std::string& LastText() const { return FLastText; }
   std::vector<uint32_t> Ranks() const {
     std::vector<uint32_t> order(FKeys.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
@@ -159,32 +165,52 @@ class TStoredValues {
 }  // namespace
 
 ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
-  const std::string from = " FROM " + TSqlMerge::T(diFn) + " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) +
-                           " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
-                           " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode INNER JOIN " + TSqlMerge::T(diFnAcc) +
-                           " AS AC ON AC.fa_ID = FnE.fne_FnAccID ";
   const ISuperObject opens = ExecRows(OpeningSql(zQryPam));
+
+  // The money accounts by their stored ids, with their names; the types of
+  // the entries (below the opening type) with theirs. An entry is read only
+  // when both are there (as inner joins of the account and the type read
+  // it), but the engine does not look them up for every entry.
+  std::unordered_map<std::string, ISuperObject> accountByID;
+  {
+    std::vector<TColumnReader> name;
+    std::string id;
+    SQLiteDB->ForEachRow("SELECT fa_ID, fa_Name FROM " + TSqlMerge::T(diFnAcc), [&](sqlite3_stmt* zSt) {
+      if (name.empty()) name.emplace_back(zSt, 1);
+      StoredText(zSt, 0, id);
+      accountByID.emplace(id, name[0].Read(zSt));
+    });
+  }
+  std::unordered_map<int64_t, ISuperObject> typeByID;
+  {
+    std::vector<TColumnReader> name;
+    SQLiteDB->ForEachRow("SELECT re_ID, re_Name FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID < " +
+                             std::to_string(cOpeningType),
+                         [&](sqlite3_stmt* zSt) {
+                           if (name.empty()) name.emplace_back(zSt, 1);
+                           typeByID.emplace(sqlite3_column_int64(zSt, 0), name[0].Read(zSt));
+                         });
+  }
 
   // The entries as the engine finds them (no sort: the documents by the
   // book's index of type and date, each one's entries by the entries' index
   // of their document), ordered here by account, day, and the order in which
   // documents and entries were made (their rows: a save updates in place),
-  // never by codes, whose prefixes differ by type. The account's id and
-  // name and the type's name are read apart, once each (the joins of the
-  // account and the type only test that they are there); the handler's and
-  // the partner's names too, by their ids (an id of no partner shows as
-  // empty, as outer joins read it).
+  // never by codes, whose prefixes differ by type. The handler's and the
+  // partner's names are read apart, by their ids (an id of no partner shows
+  // as empty, as outer joins read it).
   enum { cAcc, cDate, cType, cGuy, cCust, cOut, cIn, cSomm, cDocRow, cEntryRow };
   TReportSql sql(
       "SELECT FnE.fne_FnAccID, Fn.fn_Date, Fn.fn_TypeID, Fn.fn_GuyID, Fn.fn_CustID,"
       " CASE WHEN SJ.sc_IO < 0 THEN FnE.fne_Money ELSE 0 END, CASE WHEN SJ.sc_IO > 0 THEN FnE.fne_Money ELSE 0 END,"
-      " FnE.fne_Somm, Fn.rowid, FnE.rowid" +
-      from + " INNER JOIN " + TSqlMerge::T(diRecordno) + " AS RE ON RE.re_ID = Fn.fn_TypeID");
+      " FnE.fne_Somm, Fn.rowid, FnE.rowid FROM " + TSqlMerge::T(diFn) + " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) +
+      " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
+      " AS SJ ON SJ.sc_ID = FnE.fne_SbjCode");
   DefWhere(sql, zQryPam, "Fn");
   EntryWhere(sql, zQryPam, true);
   DateWhere(sql, "AND", zQryPam);
   ClosingWhere(sql, "AND", "Fn.fn_Date", zQryPam);
-  sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType);
+  sql += " AND Fn.fn_TypeID < " + std::to_string(cOpeningType) + " AND FnE.fne_FnAccID IS NOT NULL";
 
   // One entry: its cells as a row shows them (its account, type, handler
   // and partner by their numbers in the lists below), its place in the order.
@@ -196,8 +222,10 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   std::vector<TEntry> entries;
   std::vector<TColumnReader> cells;
   TStoredValues accounts, days, types, guys, custs;
-  std::vector<ISuperObject> accountIDs;        // each account's id as the rows show it
-  std::vector<int64_t> typeIDs;                // each type's id
+  // each account's id as the rows show it and its name (a null reference:
+  // no such account), each type's name (the same)
+  std::vector<std::pair<ISuperObject, ISuperObject>> accountOf;
+  std::vector<ISuperObject> typeOf;
   TReportPartners partners;
   std::vector<const TReportPartner*> guyOf;    // each handler's entry among the partners
   std::vector<std::pair<const TReportPartner*, ISuperObject>> custOf;  // each partner's, and its id as read
@@ -213,11 +241,21 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     TEntry e;
     bool isNew = false;
     e.Acc = accounts.Note(zSt, cAcc, isNew);
-    if (isNew) accountIDs.push_back(cells[cAcc].Read(zSt));
+    if (isNew) {
+      const auto it = accountByID.find(accounts.LastText());
+      accountOf.emplace_back(cells[cAcc].Read(zSt), it == accountByID.end() ? ISuperObject() : it->second);
+    }
+    e.Type = types.Note(zSt, cType, isNew);
+    if (isNew) {
+      // the type's id as the join compares it: only a whole number is a row's id
+      const auto it = sqlite3_column_type(zSt, cType) == SQLITE_INTEGER
+                          ? typeByID.find(sqlite3_column_int64(zSt, cType))
+                          : typeByID.end();
+      typeOf.push_back(it == typeByID.end() ? ISuperObject() : it->second);
+    }
+    if (!accountOf[e.Acc].second || !typeOf[e.Type]) return;
     e.Day = days.Note(zSt, cDate, isNew);
     e.Date = cells[cDate].Read(zSt);
-    e.Type = types.Note(zSt, cType, isNew);
-    if (isNew) typeIDs.push_back(sqlite3_column_int64(zSt, cType));
     e.Guy = guys.Note(zSt, cGuy, isNew);
     if (isNew) guyOf.push_back(partners.Note(idText(cells[cGuy].Read(zSt))));
     e.Cust = custs.Note(zSt, cCust, isNew);
@@ -236,41 +274,6 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   });
   for (const auto& [at, c] : nulls) (c == cOut ? entries[at].Out : entries[at].In) = cells[c].Empty();
   partners.Read();
-
-  // the accounts' names and the types' names, read apart
-  std::vector<ISuperObject> accountNames(accounts.Size(), ISuperObject::String(""));
-  for (size_t i = 0; i < accounts.Size(); ++i) {
-    const TStoredKey& k = accounts.Key(i);
-    const TSqlArg arg = k.Type == SQLITE_INTEGER ? TSqlArg(k.Int)
-                        : k.Type == SQLITE_FLOAT ? TSqlArg(k.Float)
-                        : k.Type == SQLITE_TEXT  ? TSqlArg(k.Bytes)
-                                                 : TSqlArg::Blob(k.Bytes);
-    std::vector<TColumnReader> name;
-    SQLiteDB->ForEachRow("SELECT fa_Name FROM " + TSqlMerge::T(diFnAcc) + " WHERE fa_ID = ?", {arg},
-                         [&](sqlite3_stmt* zSt) {
-                           if (name.empty()) name.emplace_back(zSt, 0);
-                           accountNames[i] = name[0].Read(zSt);
-                         });
-  }
-  const ISuperObject none = ISuperObject::String("");
-  std::vector<ISuperObject> typeNames(typeIDs.size(), none);
-  if (!typeIDs.empty()) {
-    std::string marks;
-    TSqlArgs args;
-    std::map<int64_t, size_t> typeAt;
-    for (size_t i = 0; i < typeIDs.size(); ++i) {
-      marks += marks.empty() ? "?" : ", ?";
-      args.push_back(TSqlArg(typeIDs[i]));
-      typeAt[typeIDs[i]] = i;
-    }
-    std::vector<TColumnReader> name;
-    SQLiteDB->ForEachRow("SELECT re_ID, re_Name FROM " + TSqlMerge::T(diRecordno) + " WHERE re_ID IN (" + marks + ")",
-                         args, [&](sqlite3_stmt* zSt) {
-                           if (name.empty()) name.emplace_back(zSt, 1);
-                           const auto it = typeAt.find(sqlite3_column_int64(zSt, 0));
-                           if (it != typeAt.end()) typeNames[it->second] = name[0].Read(zSt);
-                         });
-  }
 
   // the order: the accounts in the engine's order of their ids, each one's
   // entries together in the order read (so in runs already in order, one a
@@ -297,8 +300,9 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   // account's first row
   static const TRowNames names({"账户", col::fa_ID, "日期", "单据类型", "经手人", col::cn_ID, col::cn_CoName,
                                 col::cn_Name, "支出", "收入", "备注", "往来单位", "余额"});
-  std::vector<bool> isOpening(typeNames.size());
-  for (size_t i = 0; i < typeNames.size(); ++i) isOpening[i] = typeNames[i].TextEquals("期初");
+  const ISuperObject none = ISuperObject::String("");
+  std::vector<bool> isOpening(typeOf.size());
+  for (size_t i = 0; i < typeOf.size(); ++i) isOpening[i] = typeOf[i] && typeOf[i].TextEquals("期初");
   std::vector<ISuperObject> rows;
   rows.reserve(entries.size());
   std::map<std::string, size_t> first;
@@ -312,7 +316,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     const TReportPartner* cust = custOf[e.Cust].first && custOf[e.Cust].first->ID ? custOf[e.Cust].first : nullptr;
     if (e.Acc != accAt) {
       accAt = e.Acc;
-      acc = accountIDs[accAt].AsString();
+      acc = accountOf[accAt].first.AsString();
       const auto it = opening.find(acc);
       balance = it == opening.end() ? 0 : it->second;
     }
@@ -322,10 +326,10 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
     }
     balance = TFun::RoundFloatEx(balance + e.In.AsDouble() - e.Out.AsDouble(), 2);
     ISuperObject r = names.NewRow(names.Size());
-    names.AddNext(r, accountNames[accAt]);
-    names.AddNext(r, accountIDs[accAt]);
+    names.AddNext(r, accountOf[accAt].second);
+    names.AddNext(r, accountOf[accAt].first);
     names.AddNext(r, std::move(e.Date));
-    names.AddNext(r, typeNames[e.Type]);
+    names.AddNext(r, typeOf[e.Type]);
     names.AddNext(r, guy ? guy->Name : none);
     names.AddNext(r, cust ? custOf[e.Cust].second : none);
     names.AddNext(r, cust ? cust->CoName : none);

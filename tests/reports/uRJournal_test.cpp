@@ -238,8 +238,8 @@ class JournalRows : public SaveFixture {
 // with an opening and no entry in the range, an account with no entry at
 // all, a partner that is gone, a handler, entries on both range edges and
 // outside them, a money that is NULL, one of a subject of neither side,
-// an entry of no account, and documents that do not count (void, not
-// audited, another company's).
+// entries of no account, of an account or a type that is not there, and
+// documents that do not count (void, not audited, another company's).
 TEST_F(JournalRows, AreTheRowsReadBeforeMemberForMemberAndInOrder) {
   const TDoc first{602, 5, kWang, kGuy, {{In, "10", kAcc2, "'甲'"}, {In, "20", kAcc, "'乙'"}, {Out, "5", kAcc2, "NULL"}}};
   const std::string firstID = Write(first);
@@ -257,6 +257,15 @@ TEST_F(JournalRows, AreTheRowsReadBeforeMemberForMemberAndInOrder) {
   Write({602, 5, kWang, "", {{In, "71", kAcc, "NULL"}}, 1, 0});  // not audited
   Write({602, 5, kWang, "", {{In, "72", kAcc, "NULL"}}, 1, 1, 999});  // another company's
   Write({502, 5, kZhao, "", {{Out, "6", kAcc, "NULL"}, {In, "0.3", kAcc2, "NULL"}}});
+  // a day whose only money received is NULL beside entries that do not
+  // count: of an account and of a type that are not there (the NULL reads
+  // as the kind of the money of the entries that count)
+  const long long noType = SQLiteDB->GetValueI(
+      "SELECT MIN(re_ID + 1) AS N FROM s_recordno WHERE re_ID BETWEEN 1 AND 800 AND re_ID + 1 NOT IN"
+      " (SELECT re_ID FROM s_recordno)", "N");
+  ASSERT_GT(noType, 0);
+  Write({602, 11, "", "", {{In, "NULL", kAcc2, "NULL"}, {In, "5.5", Id('C', 8), "NULL"}}});
+  Write({static_cast<int>(noType), 11, "", "", {{In, "6.5", kAcc2, "NULL"}}});
 
   auto q = [](std::initializer_list<std::pair<const char*, std::string>> kv) {
     ISuperObject o = ISuperObject::Parse(R"({"DateF":"Fn.fn_Date"})");
@@ -278,6 +287,7 @@ TEST_F(JournalRows, AreTheRowsReadBeforeMemberForMemberAndInOrder) {
       {"one partner", q({{"SDate", Day(2)}, {"EDate", Day(9)}, {"CustID", kWang}}), 4},
       {"one handler", q({{"SDate", Day(2)}, {"EDate", Day(9)}, {"GuyID", kGuy}}), 4},
       {"a partner that is gone", q({{"SDate", Day(2)}, {"EDate", Day(9)}, {"CustID", kGone}}), 1},
+      {"entries of no account or type beside a NULL", q({{"SDate", Day(11)}, {"EDate", Day(11)}}), 2},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> want = Rows("TJournalBefore", c.Query), got = Rows("TRTranDB", c.Query);

@@ -298,7 +298,7 @@ ISuperObject TRTranDB::ReadList(const ISuperObject& zQryPam) {
   for (const ISuperObject& o : opens) opening[o.S(col::fne_FnAccID)] = TFun::RoundFloatEx(o.D("Money"), 2);
   // the rows in order, with the running balance per account; each
   // account's first row
-  static const TRowNames names({"账户", col::fa_ID, "日期", "单据类型", "经手人", col::cn_ID, col::cn_CoName,
+  const TRowNames names({"账户", col::fa_ID, "日期", "单据类型", "经手人", col::cn_ID, col::cn_CoName,
                                 col::cn_Name, "支出", "收入", "备注", "往来单位", "余额"});
   const ISuperObject none = ISuperObject::String("");
   std::vector<bool> isOpening(typeOf.size());

@@ -39,7 +39,6 @@ class TJournalBefore : public TReportBase {
   ISuperObject ReadList(const ISuperObject& zQryPam) override;
 };
 
-
 ISuperObject TJournalBefore::ReadList(const ISuperObject& zQryPam) {
   const std::string from = " FROM " + TSqlMerge::T(diFn) + " AS Fn INNER JOIN " + TSqlMerge::T(diFnE) +
                            " AS FnE ON FnE.fne_FNID = Fn.fn_ID INNER JOIN " + TSqlMerge::T(diSbjcode) +
@@ -188,11 +187,10 @@ class JournalRows : public SaveFixture {
     const std::string id = Id('D', 100 + ++FSeq);
     const long long co = d.Company ? d.Company : UserMainCtx()->E_ID(), bk = UserMainCtx()->B_ID();
     const std::string scope = std::to_string(co) + ", " + std::to_string(bk) + ", 1";
-    auto idOrNull = [](const std::string& v) { return v.empty() ? std::string("NULL") : TSqlMerge::X(v); };
     SQLiteDB->ExecSql("INSERT INTO f_finance (fn_ID, fn_TypeID, fn_Code, fn_CustID, fn_GuyID, fn_Date, fn_Auditing,"
                       " UserCode, AccBookID, AffltID, State) VALUES (" + TSqlMerge::X(id) + ", " +
-                      std::to_string(d.Type) + ", 'J" + std::to_string(100 - FSeq) + "', " + idOrNull(d.Cust) + ", " +
-                      idOrNull(d.Guy) + ", '" + Day(d.Day) + "', " + std::to_string(d.Auditing) + ", " + scope +
+                      std::to_string(d.Type) + ", 'J" + std::to_string(100 - FSeq) + "', " + SqlId(d.Cust) + ", " +
+                      SqlId(d.Guy) + ", '" + Day(d.Day) + "', " + std::to_string(d.Auditing) + ", " + scope +
                       ", " + std::to_string(d.State) + ")");
     Rewrite(id, d, co);
     return id;
@@ -202,15 +200,16 @@ class JournalRows : public SaveFixture {
   void Rewrite(const std::string& id, const TDoc& d, long long co = 0) {
     if (!co) co = UserMainCtx()->E_ID();
     const std::string scope = std::to_string(co) + ", " + std::to_string(UserMainCtx()->B_ID()) + ", 1";
-    auto idOrNull = [](const std::string& v) { return v.empty() ? std::string("NULL") : TSqlMerge::X(v); };
     SQLiteDB->ExecSql("DELETE FROM f_financee WHERE fne_FNID = " + TSqlMerge::X(id));
     for (const TDoc::TE& e : d.Entries)
       SQLiteDB->ExecSql("INSERT INTO f_financee (fne_ID, fne_FNID, fne_SRID, fne_SbjCode, fne_Money, fne_FnAccID,"
                         " fne_Somm, UserCode, AccBookID, AffltID, State) VALUES (" + TSqlMerge::X(Id('E', 300 + ++FSeq)) +
                         ", " + TSqlMerge::X(id) + ", zeroblob(16), " + std::to_string(e.Sbj) + ", " + e.Money + ", " +
-                        idOrNull(e.Acc) + ", " + e.Somm + ", " + scope + ", 1)");
+                        SqlId(e.Acc) + ", " + e.Somm + ", " + scope + ", 1)");
   }
 
+  // An id as SQL: its blob, NULL for none.
+  static std::string SqlId(const std::string& v) { return v.empty() ? std::string("NULL") : TSqlMerge::X(v); }
   // A row as "name:kind:value" members in order.
   static std::string Members(const ISuperObject& r) {
     std::string s;

@@ -634,6 +634,27 @@ void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
 
 void BindSqlArg(sqlite3_stmt* st, int i, const TSqlArg& a) { BindArg(st, i, a); }
 
+struct TColumnReader::TState {
+  int Col;
+  TColKind Kind;
+  TLastValue Last;
+  TValueSeen Seen;
+};
+
+TColumnReader::TColumnReader(sqlite3_stmt* pStmt, int pCol)
+    : F(std::make_unique<TState>(TState{pCol, KindOf(pStmt, pCol), {}, {}})) {}
+TColumnReader::TColumnReader(TColumnReader&&) noexcept = default;
+TColumnReader& TColumnReader::operator=(TColumnReader&&) noexcept = default;
+TColumnReader::~TColumnReader() = default;
+
+const ISuperObject& TColumnReader::Read(sqlite3_stmt* pStmt) {
+  const int type = sqlite3_column_type(pStmt, F->Col);
+  if (F->Kind == ckValue) F->Seen.Note(type);
+  return F->Last.Read(pStmt, F->Col, type, F->Kind);
+}
+
+ISuperObject TColumnReader::Empty() const { return EmptyOf(F->Seen.Kind()); }
+
 ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs) {
   ISuperObject rows = Query(sSql, pArgs);
   return rows.Length() > 0 ? rows.At(0) : ISuperObject();
@@ -673,10 +694,9 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
     std::vector<std::string> sorted(names);
     std::sort(sorted.begin(), sorted.end());
     const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-    std::vector<TColKind> kinds;
-    for (int c = 0; c < cols; ++c) kinds.push_back(KindOf(st, c));
-    std::vector<TValueSeen> seen(static_cast<size_t>(cols));
-    std::vector<TLastValue> last(static_cast<size_t>(cols));
+    std::vector<TColumnReader> readers;
+    readers.reserve(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) readers.emplace_back(st, c);
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     // rows of distinct names hold the names once, shared, and their values
     const std::optional<TRowNames> shared = distinct ? std::optional<TRowNames>(names) : std::nullopt;
@@ -687,12 +707,8 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
       if (!shared) row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        const int type = sqlite3_column_type(st, c);
-        const ISuperObject& v = last[i].Read(st, c, type, kinds[i]);
-        if (kinds[i] == ckValue) {
-          if (!v) nulls.emplace_back(row, c);
-          seen[i].Note(type);
-        }
+        const ISuperObject& v = readers[i].Read(st);
+        if (!v) nulls.emplace_back(row, c);
         if (shared) shared->AddNext(row, v);
         else row.SetO(names[i], v);
       }
@@ -700,7 +716,7 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
       rows.Add(std::move(row));
     }
     for (const auto& [row, c] : nulls)
-      row.SetO(names[static_cast<size_t>(c)], EmptyOf(seen[static_cast<size_t>(c)].Kind()));
+      row.SetO(names[static_cast<size_t>(c)], readers[static_cast<size_t>(c)].Empty());
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;

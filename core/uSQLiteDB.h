@@ -22,6 +22,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,30 @@ private:
   double FFloat = 0;
 };
 using TSqlArgs = std::vector<TSqlArg>;
+
+// The values of one result column as Query makes them, for a reader that
+// steps a statement itself (TSQLiteDB::ForEachRow) and makes rows of its
+// own: the column's kind from its declared type, a cell that holds the same
+// stored value as the one read before sharing its value, and an expression
+// column's NULL read as Query fills it once every row is read.
+class TColumnReader {
+public:
+  TColumnReader(sqlite3_stmt* pStmt, int pCol);
+  TColumnReader(TColumnReader&&) noexcept;
+  TColumnReader& operator=(TColumnReader&&) noexcept;
+  ~TColumnReader();
+  // The value of the column's cell in the statement's current row (valid
+  // until the next Read); an expression column's NULL is a null reference,
+  // whose value is Empty() once every row is read.
+  const ISuperObject& Read(sqlite3_stmt* pStmt);
+  // What an expression column's NULL reads as after the cells read so far:
+  // a number when any of them held one, else an empty text.
+  ISuperObject Empty() const;
+
+private:
+  struct TState;
+  std::unique_ptr<TState> F;
+};
 
 class TSQLiteDB {
 public:

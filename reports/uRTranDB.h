@@ -17,4 +17,13 @@ class TRTranDB : public TReportBase {
  public:
   static constexpr const char* cName = "TRTranDB";
   ISuperObject ReadList(const ISuperObject& zQryPam) override;
+
+  // The type of the opening balances of the accounts.
+  static constexpr int cOpeningType = 901;
+  // The statement of the openings: per account its id (hexadecimal, as
+  // fne_FnAccID), "Money" (the balance) and "账户", ordered by the id.
+  static TReportSql OpeningSql(const ISuperObject& zQryPam);
+  // The conditions on the entries read: valid, audited, of the partner and
+  // account asked for, with zWithGuy of the handler too.
+  static void EntryWhere(TReportSql& zSql, const ISuperObject& zQryPam, bool zWithGuy);
 };

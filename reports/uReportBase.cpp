@@ -346,27 +346,8 @@ std::vector<size_t> OrderRows(const ISuperObject& zRows, const std::vector<std::
     return false;
   };
   // Rows mostly come in runs already in order (a statement read by an index
-  // of the type and date: one run a type): the runs merged pairwise, each
-  // merge stable, which takes far fewer comparisons than sorting them all;
-  // rows in no such order are sorted.
-  std::vector<size_t> runs{0};
-  for (size_t i = 1; i < n; ++i)
-    if (less(i, i - 1)) runs.push_back(i);
-  runs.push_back(n);
-  if (runs.size() - 1 > n / 16 + 1) std::stable_sort(order.begin(), order.end(), less);
-  else
-    while (runs.size() > 2) {
-      std::vector<size_t> merged{0};
-      for (size_t r = 0; r + 1 < runs.size(); r += 2) {
-        const size_t to = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
-        if (r + 2 < runs.size())
-          std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(runs[r]),
-                             order.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
-                             order.begin() + static_cast<std::ptrdiff_t>(to), less);
-        merged.push_back(to);
-      }
-      runs.swap(merged);
-    }
+  // of the type and date: one run a type).
+  TReportBase::OrderByRuns(order, less);
   if (std::is_sorted(order.begin(), order.end())) return order;  // in order as read
   std::vector<ISuperObject> sorted;
   sorted.reserve(n);

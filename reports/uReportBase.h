@@ -24,6 +24,7 @@
 // the end day, whatever accounting period a row was written in: no builder
 // here tests AccPer.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -222,6 +223,35 @@ class TReportBase {
   // the order read. The engine's sort of wide report rows costs more than
   // reading them; this one moves handles.
   static void SortRows(const ISuperObject& zRows, const std::vector<std::string>& zTextKeys);
+  // Puts zOrder (the places of items) in the order of zLess on the places,
+  // equal items in the order they have. Items mostly in runs already in
+  // order (a statement read by an index of the type and date: one run a
+  // type) have the runs merged pairwise, each merge stable, which takes far
+  // fewer comparisons than a sort; items in no such order are sorted.
+  template <class T, class Less>
+  static void OrderByRuns(std::vector<T>& zOrder, Less zLess) {
+    const size_t n = zOrder.size();
+    std::vector<size_t> runs{0};
+    for (size_t i = 1; i < n; ++i)
+      if (zLess(zOrder[i], zOrder[i - 1])) runs.push_back(i);
+    runs.push_back(n);
+    if (runs.size() - 1 > n / 16 + 1) {
+      std::stable_sort(zOrder.begin(), zOrder.end(), zLess);
+      return;
+    }
+    while (runs.size() > 2) {
+      std::vector<size_t> merged{0};
+      for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+        const size_t to = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+        if (r + 2 < runs.size())
+          std::inplace_merge(zOrder.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                             zOrder.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                             zOrder.begin() + static_cast<std::ptrdiff_t>(to), zLess);
+        merged.push_back(to);
+      }
+      runs.swap(merged);
+    }
+  }
   // The same order from keys taken as each row is made (Take, from the
   // zRowMade of ExecRows, every row in turn): the key texts are copied side
   // by side, so that ordering reads them there instead of in every row.

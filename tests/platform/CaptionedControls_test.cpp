@@ -231,6 +231,41 @@ TEST(CaptionedControls, ButtonEditsClickWithoutDirectInput) {
   EXPECT_FALSE(e.ButtonVisible());
 }
 
+// The button of an edit takes no focus, so keys press it: F4 and Alt+Down,
+// whether the text may be typed or not; a hidden or disabled button, other
+// keys and other modifiers press nothing. (A popup box by the keys: below.)
+TEST(CaptionedControls, F4OrAltDownPressesTheButtonOfAnEdit) {
+  EnsureGuiApp();
+  struct TCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool direct, hidden, disabled;
+    int clicks;
+  } cases[] = {
+      {"F4", Qt::Key_F4, Qt::NoModifier, true, false, false, 1},
+      {"F4 without typing", Qt::Key_F4, Qt::NoModifier, false, false, false, 1},
+      {"Alt+Down", Qt::Key_Down, Qt::AltModifier, true, false, false, 1},
+      {"Down alone", Qt::Key_Down, Qt::NoModifier, true, false, false, 0},
+      {"Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, true, false, false, 0},
+      {"F3", Qt::Key_F3, Qt::NoModifier, true, false, false, 0},
+      {"a hidden button", Qt::Key_F4, Qt::NoModifier, true, true, false, 0},
+      {"a disabled button", Qt::Key_F4, Qt::NoModifier, true, false, true, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CapComboEdit e;
+    e.resize(150, 27);
+    e.SetDirectInput(c.direct);
+    e.SetButtonVisible(!c.hidden);
+    e.Button()->setEnabled(!c.disabled);
+    e.show();
+    QSignalSpy spy(&e, &ButtonEdit::buttonClicked);
+    QTest::keyClick(&e, c.key, c.mods);
+    EXPECT_EQ(spy.count(), c.clicks);
+  }
+}
+
 // The drop-down of a box stays on the screen's available area wherever the
 // box stands: under the box where there is room, above it where there is
 // none below, moved in from the right edge, and cut to the area's height
@@ -345,6 +380,12 @@ TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {
   EXPECT_TRUE(box->IsPopupOpen());
   EXPECT_TRUE(DropsUnder(&list, box));
   box->ClosePopup();
+  EXPECT_FALSE(box->IsPopupOpen());
+  // by keys as by the button: F4 opens it, Alt+Down again closes it
+  QTest::keyClick(box, Qt::Key_F4);
+  EXPECT_TRUE(box->IsPopupOpen());
+  EXPECT_TRUE(DropsUnder(&list, box));
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
   EXPECT_FALSE(box->IsPopupOpen());
   CapPopupBox none;
   none.ShowPopup();  // no window: nothing

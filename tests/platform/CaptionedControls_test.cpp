@@ -14,6 +14,7 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "platform/CaptionedControls.h"
+#include "platform/PopupPlace.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 
@@ -264,6 +265,32 @@ TEST(CaptionedControls, F4OrAltDownPressesTheButtonOfAnEdit) {
     QTest::keyClick(&e, c.key, c.mods);
     EXPECT_EQ(spy.count(), c.clicks);
   }
+}
+
+// A window stands whole on the screen's available area: one that fits stays
+// where it is; one too large (the preview, the partner picker on an 800 x
+// 600 screen) is cut to the area inside its frame and moved in, the frame
+// (title bar and borders) included; an unknown frame counts as none.
+TEST(CaptionedControls, WindowOnAreaKeepsAWindowWholeOnTheScreen) {
+  const QRect area(0, 0, 800, 570);  // 800 x 600 less a panel
+  const QMargins frame(1, 30, 1, 1);
+  struct TCase {
+    const char* what;
+    QRect client;
+    QMargins frame;
+    QRect area, to;
+  } cases[] = {
+      {"fits: unchanged", {100, 80, 400, 300}, frame, area, {100, 80, 400, 300}},
+      {"too wide: cut, from the left edge", {2, 40, 1020, 300}, frame, area, {1, 40, 798, 300}},
+      {"too tall: cut under its title bar", {2, 40, 600, 680}, frame, area, {2, 30, 600, 539}},
+      {"both, the preview's design size", {0, 38, 1000, 680}, frame, area, {1, 30, 798, 539}},
+      {"fits but runs past the right edge: moved in", {500, 40, 400, 300}, frame, area, {399, 40, 400, 300}},
+      {"above the area: moved down under it", {10, -20, 400, 300}, frame, area, {10, 30, 400, 300}},
+      {"frame unknown", {0, 0, 1020, 600}, QMargins(), area, {0, 0, 800, 570}},
+      {"an area off the origin", {0, 0, 1020, 600}, QMargins(), QRect(800, 0, 1024, 740), {800, 0, 1020, 600}},
+      {"no area: unchanged", {0, 0, 1020, 600}, frame, QRect(), {0, 0, 1020, 600}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(hsp::WindowOnArea(c.client, c.frame, c.area), c.to) << c.what;
 }
 
 // The drop-down of a box stays on the screen's available area wherever the

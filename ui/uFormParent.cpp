@@ -104,8 +104,10 @@ bool TFFormParent::event(QEvent* e) {
 
 void TFFormParent::FitOnScreen() {
   QScreen* s = screen();
-  if (!s || !isWindow()) return;
+  // a frameless window (a tip, a band over the main window) places itself
+  if (!s || !isWindow() || (windowFlags() & Qt::FramelessWindowHint)) return;
   const QRect client = geometry(), frame = frameGeometry();
+  if (frame != client) FFittedInFrame = true;  // the frame is known: no second fit
   const QMargins edges(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                        frame.bottom() - client.bottom());
   const QRect to = hsp::WindowOnArea(client, edges, s->availableGeometry());

@@ -104,7 +104,8 @@ void Show(QWidget* w) {
 
 // A dialog larger than the screen (a fixed one too) is cut to the screen's
 // available area and stands whole on it when shown, so its buttons can be
-// reached; a dialog that fits keeps its size.
+// reached; a dialog that fits keeps its size, and so does a frameless window
+// (a tip band), which places itself.
 TEST_F(FormParentTest, ADialogLargerThanTheScreenIsCutToItWhenShown) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
@@ -112,15 +113,17 @@ TEST_F(FormParentTest, ADialogLargerThanTheScreenIsCutToItWhenShown) {
   struct TCase {
     const char* what;
     QSize size;
-    bool fixed;
+    bool fixed, frameless = false;
   } cases[] = {
       {"wider and taller", area.size() + QSize(220, 40), false},
       {"fixed, wider", QSize(area.width() + 220, area.height() / 2), true},
       {"fits", QSize(area.width() / 2, area.height() / 2), true},
+      {"frameless, wider", QSize(area.width() + 100, 60), true, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     TFFormParent dlg;
+    if (c.frameless) dlg.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     if (c.fixed)
       dlg.setFixedSize(c.size);
     else {
@@ -131,6 +134,10 @@ TEST_F(FormParentTest, ADialogLargerThanTheScreenIsCutToItWhenShown) {
     ok->setGeometry(c.size.width() - 110, c.size.height() - 40, 100, 30);
     dlg.move(area.topLeft());
     Show(&dlg);
+    if (c.frameless) {
+      EXPECT_EQ(dlg.size(), c.size);
+      continue;
+    }
     EXPECT_TRUE(Inside(dlg.frameGeometry(), area)) << geo::Text(dlg.frameGeometry());
     if (c.size.width() <= area.width() && c.size.height() <= area.height())
       EXPECT_EQ(dlg.size(), c.size) << "a dialog that fits is left as it is";

@@ -139,6 +139,13 @@ void TFCustDlg::SBtn_NoClick() {
   done(FPersonF->Result());
 }
 
+void TFCustDlg::reject() {
+  if (IsWaitOpen()) return;  // a save is running
+  // asked first where the editor asks before leaving unsaved changes; then
+  // closed with the form logic's result, as "关闭" closes
+  if (CanClose()) done(FPersonF ? FPersonF->Result() : 2);
+}
+
 void TFCustDlg::sTitleBarBtnItems0Click() {
   if (IsWaitOpen() || !FPersonF || !FPersonF->PersonC()) return;
   TDlg::OpenMenu(FPersonF->SettingsDict(), ISuperObject(), "", otNode);

@@ -79,6 +79,11 @@ class TFCustDlg : public TFFormParent {
   void T_SaveClick(QObject* Sender);
   // Closes with the result of the form logic (2, or 6 after a save).
   void SBtn_NoClick();
+  // Escape and the window's close box close with the result "关闭" gives
+  // (after a save 6, so the list that opened the dialog reads its rows
+  // again), once the question about unsaved changes, where the editor asks
+  // it, is answered yes.
+  void reject() override;
   // The title-bar item "设置": the editor's dictionary, then the pick lists
   // again behind the wait overlay "正在刷新列表...".
   void sTitleBarBtnItems0Click();

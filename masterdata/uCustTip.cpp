@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -175,6 +176,17 @@ bool TCustTip::TakeTyped() {
 }
 
 bool TCustTip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FCustInput && event->type() == QEvent::KeyPress && FSelect && FSelect->isEnabled() &&
+      FCustInput->isEnabled()) {
+    // the trailing button takes no focus: F4 or Alt+Down presses it, as on
+    // every box with a button (hsp::ButtonEdit)
+    auto* k = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) || (k->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+      FSelect->trigger();
+      return true;
+    }
+  }
   if (watched == FCustInput && event->type() == QEvent::FocusOut) {
     // switching windows or opening a menu is not leaving the box
     const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();

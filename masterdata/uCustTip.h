@@ -1,7 +1,8 @@
 #pragma once
 // TCustTip: a header lookup box bound to a customer, supplier, user or
 // commodity. Typing opens the suggestion list under the box (ui/uSelectDataTip),
-// the box's trailing button opens the modal picker (ShowSelectCust), and the
+// the box's trailing button (or F4 / Alt+Down in the box) opens the modal
+// picker (ShowSelectCust), and the
 // chosen row is kept with the values document headers need (TCustTipModel,
 // masterdata/uCustTipModel.h, which holds the binding rules).
 //

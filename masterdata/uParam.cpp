@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "masterdata/uParamMenu.h"
 #include "masterdata/uSettFrParent.h"
 #include "platform/Skin.h"
@@ -98,6 +100,19 @@ TFParam::TFParam(QWidget* parent) : TFFormParent(parent) {
   SBtn_No->setAutoDefault(false);
   connect(SBtn_NextOk, &QPushButton::clicked, this, [this] { SBtn_NextOkClick(); });
   connect(SBtn_No, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TFParam::resizeEvent(QResizeEvent* e) {
+  TFFormParent::resizeEvent(e);
+  if (!SBtn_No || !SBtn_NextOk) return;  // still being made
+  const int w = width(), pageH = std::max(height() - 1 - kBarH, kBtnH);
+  spnl_Menu->setGeometry(0, 0, kMenuW, pageH);
+  spl_V->setGeometry(kMenuW, 0, 1, pageH);
+  spnl_R->setGeometry(kMenuW + 1, 0, std::max(w - kMenuW - 1, 1), pageH);
+  spl_H->setGeometry(0, pageH, w, 1);
+  const int by = pageH + 1 + (kBarH - 32) / 2;
+  SBtn_No->move(w - 20 - 90, by);
+  SBtn_NextOk->move(w - 20 - 90 - 12 - 90, by);
 }
 
 TParamMenuBtn* TFParam::MenuBtn(int64_t zID) const {

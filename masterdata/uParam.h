@@ -60,12 +60,12 @@ class TFParam : public TFFormParent {
 
   explicit TFParam(QWidget* parent = nullptr);
 
-  QFrame* spnl_Menu;
-  QFrame* spnl_R;
-  QPushButton* SBtn_NextOk;  // "保存"
-  QPushButton* SBtn_No;      // "关闭"
-  QFrame* spl_V;             // between the menu and the page
-  QFrame* spl_H;             // above the buttons
+  QFrame* spnl_Menu = nullptr;
+  QFrame* spnl_R = nullptr;
+  QPushButton* SBtn_NextOk = nullptr;  // "保存"
+  QPushButton* SBtn_No = nullptr;      // "关闭"
+  QFrame* spl_V = nullptr;             // between the menu and the page
+  QFrame* spl_H = nullptr;             // above the buttons
   std::vector<TParamMenuBtn*> MenuBtns;
   QButtonGroup* grp_Menu;
 
@@ -89,6 +89,9 @@ class TFParam : public TFFormParent {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  // The page, the lines and the buttons follow the window's right and
+  // bottom edges when a small screen cuts it (TFFormParent::FitOnScreen).
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // The Tab chain: the shown page's inputs in reading order, the buttons,

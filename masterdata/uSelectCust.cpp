@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/uColsCmmdt.h"
@@ -96,6 +97,8 @@ TFSelectCust::TFSelectCust(QWidget* parent)
       FAllListData(ISuperObject::Array()) {
   setObjectName(QStringLiteral("FSelectCust"));
   hsp::Skin::SetSection(this, hsp::section::Dialog);
+  // the design size; a smaller screen cuts it (FitOnScreen) and the
+  // controls at the right and bottom edges follow (resizeEvent)
   setFixedSize(1020, 600);
 
   // the header strip: the mnemonic box, its clear button, the title button
@@ -155,6 +158,19 @@ TFSelectCust::TFSelectCust(QWidget* parent)
 }
 
 TFSelectCust::~TFSelectCust() = default;
+
+void TFSelectCust::resizeEvent(QResizeEvent* e) {
+  TFFormParent::resizeEvent(e);
+  if (!btnOK || !btnClose) return;  // still being made
+  // as at the design size of 1020 x 600, from the right and bottom edges
+  const int w = width(), h = height(), listH = std::max(h - 110, 60);
+  btnTitle->move(w - 148, 12);
+  tv_Data->setGeometry(12, 50, 210, listH);
+  lv_Data->setGeometry(232, 50, std::max(w - 280, 120), listH);
+  hlblList->setGeometry(w - 42, 50, 30, listH);
+  btnOK->move(w - 234, h - 48);
+  btnClose->move(w - 124, h - 48);
+}
 
 void TFSelectCust::InitSelect(TDataItemType zItemType) {
   FItemType = zItemType;

@@ -7,6 +7,9 @@
 // strip carries the title button of the kind ("新增客户", "新增供应商",
 // "新增商品"): it opens the editor and reads the list again after a save.
 //
+// The controls at the right and bottom edges keep their distance to them
+// when a small screen cuts the window (TFFormParent::FitOnScreen).
+//
 // A double click on the list or "确定" takes the selected row (the dialog
 // ends with 6; RtnDataRow is the row); without one the tip
 // "请先选择有效的数据项！". A filter (typed, or a letter) that keeps rows
@@ -97,6 +100,7 @@ class TFSelectCust : public TFFormParent {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void FillList();

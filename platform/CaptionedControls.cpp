@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
@@ -218,6 +219,18 @@ void ButtonEdit::SetDirectInput(bool on) { setReadOnly(!on); }
 void ButtonEdit::resizeEvent(QResizeEvent* e) {
   QLineEdit::resizeEvent(e);
   PlaceButton();
+}
+
+void ButtonEdit::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const bool press = (e->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                     (e->key() == Qt::Key_Down && mods == Qt::AltModifier);
+  if (press && !FButton->isHidden() && FButton->isEnabled()) {
+    e->accept();
+    emit buttonClicked();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
 }
 
 void ButtonEdit::PlaceButton() {

@@ -126,7 +126,9 @@ class CapDateEdit : public QLineEdit, public BoundCaption {
   void focusOutEvent(QFocusEvent* e) override;
 };
 
-// An edit with a button at its right edge.
+// An edit with a button at its right edge. The button takes no focus: F4 or
+// Alt+Down in the edit presses it (a shown, enabled button), so the picker
+// or drop-down it opens is reached by keys too.
 class ButtonEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -143,6 +145,7 @@ class ButtonEdit : public QLineEdit {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void PlaceButton();

@@ -911,7 +911,9 @@ bool DataGrid::MayEdit(int col, int row) const {
 }
 
 bool DataGrid::TabLeaves(bool next) const {
-  if (!d->Editing) return false;
+  // a grid that edits nothing (a list, a report) holds no Tab stop of its
+  // own: the arrows walk its cells, Tab goes on to the window's next input
+  if (!d->Editing) return true;
   const int first = FirstDataRow(), last = LastDataRow(), cols = ColCount(), step = next ? 1 : -1;
   int col = Col(), row = Row();
   if (col < 0 || row < first || row > last) {

@@ -351,8 +351,9 @@ class DataGrid : public QTableView {
   bool ReadOnly() const;
   bool MayEdit(int col, int row) const;  // editing on, not read-only, data cell, not merged, OnCanEdit
   // Whether Tab (next) or Shift+Tab leaves the grid from its current cell:
-  // editing is on and no shown data cell after it (before it), row by row,
-  // may be edited. Without a current data cell every cell lies ahead.
+  // no shown data cell after it (before it), row by row, may be edited. A
+  // grid without editing (a list, a report) is always left: its cells are
+  // walked by the arrows. Without a current data cell every cell lies ahead.
   bool TabLeaves(bool next) const;
   GridEditor EditorOf(int col, int row) const;
   // Opens the editor of a cell (making it current); dropDown opens the list of

@@ -7,8 +7,10 @@
 // Given the owner's window, it opens within that window's height where the
 // window has room for it (a list cut to the larger room there, if that still
 // shows a few lines), so a drop-down near a dialog's bottom opens above the
-// box instead of running past the dialog.
+// box instead of running past the dialog. And where a dialog stands whole
+// on the screen (WindowOnArea).
 
+#include <QMargins>
 #include <QRect>
 
 #include <algorithm>
@@ -47,6 +49,23 @@ inline QRect PopupPlace(const QRect& zOwner, QSize zSize, const QRect& zArea, co
   }
   const QRect area = zArea.isValid() ? zArea : zWindow;
   return PopupPlace(zOwner, zSize, QRect(area.left(), top, area.width(), bottom - top + 1));
+}
+
+// Where a window goes so that it stands whole on the area zArea (the
+// screen's available area): zClient is its client area (global) and zFrame
+// what its window frame adds around it (empty while unknown). A window that
+// fits stays where it is; a larger one has its client area cut to what the
+// area holds inside the frame; either is moved in so that its frame starts
+// no farther left or up than the area and ends no farther right or down.
+// An invalid area changes nothing.
+inline QRect WindowOnArea(const QRect& zClient, const QMargins& zFrame, const QRect& zArea) {
+  if (!zArea.isValid()) return zClient;
+  const QRect inner = zArea.marginsRemoved(zFrame);
+  const QSize size(std::min(zClient.width(), std::max(inner.width(), 1)),
+                   std::min(zClient.height(), std::max(inner.height(), 1)));
+  const int x = std::max(inner.left(), std::min(zClient.left(), inner.right() + 1 - size.width()));
+  const int y = std::max(inner.top(), std::min(zClient.top(), inner.bottom() + 1 - size.height()));
+  return {QPoint(x, y), size};
 }
 
 }  // namespace hsp

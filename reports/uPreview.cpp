@@ -181,7 +181,7 @@ TFPreview::TFPreview(QWidget* parent) : TFFormParent(parent), PRF(std::make_uniq
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
   resize(1000, 680);
-  setMinimumWidth(width());
+  setMinimumWidth(width());  // on a smaller screen FitOnScreen cuts it to the screen
 
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);

@@ -334,8 +334,18 @@ void TFMenuForm::SetHighlight(int zIndex) {
 
 void TFMenuForm::MoveHighlight(TMenuMove zMove) { SetHighlight(MenuFormMove(FPlan, FLit, zMove)); }
 
+void TFMenuForm::HighlightFirst() { SetHighlight(MenuFormMove(FPlan, -1, TMenuMove::Down)); }
+
 void TFMenuForm::keyPressEvent(QKeyEvent* e) {
-  if (e->modifiers() & ~Qt::KeypadModifier) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const bool tab = e->key() == Qt::Key_Tab && mods == Qt::NoModifier;
+  if ((tab || (e->key() == Qt::Key_Backtab && (mods & ~Qt::ShiftModifier) == Qt::NoModifier)) && FStepMenu) {
+    const std::function<void(int)> step = FStepMenu;  // the step refills this form
+    e->accept();
+    step(tab ? 1 : -1);
+    return;
+  }
+  if (mods) {
     TFToolFormParent::keyPressEvent(e);
     return;
   }

@@ -9,7 +9,8 @@
 // (MainMenu). The arrow keys move a highlight over the entries
 // (MenuFormMove: Up and Down along them, Left and Right across the columns)
 // and Enter opens the highlighted entry as a click does; the mouse over an
-// entry takes the highlight there too. Esc closes.
+// entry takes the highlight there too. Esc closes. Tab and Shift+Tab ask
+// FStepMenu for the next or previous top menu's drop-down.
 //
 // One form lives for the whole run and is refilled on every opening; it
 // drops down as a pop-up window below the main-menu button. FFocus is
@@ -135,6 +136,8 @@ class TFMenuForm : public TFToolFormParent {
 
   std::function<void()> FFocus;
   std::function<void(const QPoint& zGlobal)> FMoveOutside;
+  // Tab (1) or Shift+Tab (-1) in the open form.
+  std::function<void(int zStep)> FStepMenu;
   // The record groups shown.
   ISuperObject CurrentData;
 
@@ -158,6 +161,8 @@ class TFMenuForm : public TFToolFormParent {
   QWidget* Highlighted() const;
   // Moves the highlight by an arrow key.
   void MoveHighlight(TMenuMove zMove);
+  // The highlight on the first entry (a drop-down opened by a key).
+  void HighlightFirst();
 
  protected:
   void enterEvent(QEnterEvent* e) override;

@@ -221,6 +221,12 @@ int MenuFormMove(const TMenuFormPlan& zPlan, int zFrom, TMenuMove zMove) {
   return best;
 }
 
+int TopMenuStep(int zCount, int zFrom, int zStep) {
+  if (zCount <= 0) return -1;
+  if (zFrom < 0 || zFrom >= zCount) return zStep < 0 ? zCount - 1 : 0;
+  return ((zFrom + (zStep < 0 ? -1 : 1)) % zCount + zCount) % zCount;
+}
+
 // ---------------------------------------------------------------- left menu
 
 std::vector<TLeftMenuItem> PlanLeftMenu(const ISuperObject& zGroups, int64_t zMenuID) {

@@ -103,6 +103,12 @@ enum class TMenuMove { Up, Down, Left, Right };
 // entry, Up and Left the last.
 int MenuFormMove(const TMenuFormPlan& zPlan, int zFrom, TMenuMove zMove);
 
+// The top menu whose drop-down the keys go on to from the open one of index
+// zFrom among zCount menus: zStep 1 (Tab) the next, -1 (Shift+Tab) the one
+// before, round from the last to the first and back. zFrom outside the
+// menus: the first (1) or the last (-1); -1 when there is no menu.
+int TopMenuStep(int zCount, int zFrom, int zStep);
+
 // ---------------------------------------------------------------- left menu
 
 struct TLeftMenuItem {

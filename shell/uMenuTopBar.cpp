@@ -1,11 +1,15 @@
 #include "uMenuTopBar.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -34,6 +38,14 @@ TMenuTopBar::TMenuTopBar(QWidget* zTopPanel, QWidget* zHideBtn, TFMenuForm* zMen
   FSwitch->setSingleShot(true);
   FSwitch->setInterval(kSwitchMs);
   connect(FSwitch, &QTimer::timeout, this, &TMenuTopBar::SwitchDue);
+  if (FPanel) {
+    // F10, as a menu bar's key: the buttons take no focus, the key is the
+    // way to the menus without the mouse
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), FPanel);
+    key->setObjectName(QStringLiteral("key_TopMenu"));
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { OpenByKey(0); });
+  }
   // a press on a top menu that closes another drop-down (a box's list on
   // the page) reaches only that drop-down, and X11 does not replay it: the
   // bar watches for it and opens the menu pressed
@@ -44,6 +56,7 @@ TMenuTopBar::~TMenuTopBar() {
   if (FForm) {
     FForm->FFocus = nullptr;
     FForm->FMoveOutside = nullptr;
+    FForm->FStepMenu = nullptr;
   }
   clear();
 }
@@ -108,9 +121,23 @@ void TMenuTopBar::MenuClickBtn(QToolButton* Sender) {
   FNotOpen = false;
   FForm->FFocus = [this] { FNotOpen = true; };
   FForm->FMoveOutside = [this](const QPoint& p) { MoveOutside(p); };
+  FForm->FStepMenu = [this](int zStep) { StepMenu(zStep); };
   FForm->ShowMenuItem(MenuTag(Sender), Sender->property("imgIdx").toInt(), Sender->text().toStdString(),
                       TFMenuForm::RoomBelow(Sender));
   FForm->DropDown(Sender);
+}
+
+void TMenuTopBar::OpenByKey(int zIndex) {
+  if (zIndex < 0 || static_cast<size_t>(zIndex) >= qMenuItems.size() || !FForm) return;
+  if (FForm->isVisible()) FForm->close();
+  MenuClickBtn(qMenuItems[static_cast<size_t>(zIndex)]);
+  FForm->HighlightFirst();
+}
+
+void TMenuTopBar::StepMenu(int zStep) {
+  const auto at = std::find(qMenuItems.begin(), qMenuItems.end(), FShownBtn.data());
+  OpenByKey(TopMenuStep(static_cast<int>(qMenuItems.size()),
+                        at == qMenuItems.end() ? -1 : static_cast<int>(at - qMenuItems.begin()), zStep));
 }
 
 void TMenuTopBar::btnMouseEnter(QToolButton* Sender) {

@@ -11,6 +11,10 @@
 // cancels the switch, so a move across another button into the form keeps
 // the first menu.
 //
+// Keys: F10 in the main window drops down the first menu, its first entry
+// highlighted; in the open form Tab and Shift+Tab go on to the next and the
+// previous menu's (TopMenuStep), round.
+//
 // When the form closes, a button left lit though the mouse is not over it
 // (the pop-up held the mouse, so the button never heard it leave) goes dark.
 //
@@ -49,6 +53,9 @@ class TMenuTopBar : public QObject {
   void InitTopMenu();
   // Drops down the form with the menu of the button.
   void MenuClickBtn(QToolButton* Sender);
+  // Drops down the menu of the button of that index with its first entry
+  // highlighted, as F10 and Tab do; nothing for an index outside.
+  void OpenByKey(int zIndex);
   // The mouse entered a main-menu button (the hover switch).
   void btnMouseEnter(QToolButton* Sender);
   // Frees the buttons.
@@ -67,6 +74,8 @@ class TMenuTopBar : public QObject {
 
  private:
   void SwitchDue();
+  // Tab (1) or Shift+Tab (-1) in the open form.
+  void StepMenu(int zStep);
   void MoveOutside(const QPoint& zGlobal);
   // The form closed: a button the mouse is no longer over is lit no more.
   void DropStaleHover();

@@ -71,7 +71,37 @@ int ScreenHeaderCols() {
 
 }  // namespace
 
-QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1) { return PageBody(page, sPanel1, 1, 5); }
+QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1, QScrollArea** zScroll) {
+  // the page's column in a scroll area: a page too short for what it holds
+  // (an 800 x 600 screen) scrolls; one tall enough looks as without it
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(page);
+  scroll->setObjectName(QStringLiteral("sbx_Page"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  // across, the page takes the tab's width as before: only its height scrolls
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->viewport()->setAutoFillBackground(false);
+  outer->addWidget(scroll);
+  QFrame* panel = PagePanel(scroll, "sPanel1");
+  panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  scroll->setWidget(panel);
+  sPanel1 = panel;
+  // an input the focus goes to out of sight is scrolled into sight (the
+  // whole input, not only its text cursor as ensureWidgetVisible would)
+  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, panel](QWidget*, QWidget* now) {
+    if (!now || !panel->isAncestorOf(now)) return;
+    const QRect r(now->mapTo(panel, QPoint(0, 0)), now->size());
+    scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
+  });
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(1, 0, 5, 0);
+  column->setSpacing(0);
+  if (zScroll) *zScroll = scroll;
+  return column;
+}
 
 QFrame* EditTopTool(QWidget* parent, EffectLabel*& caption, QLabel*& code) {
   QFrame* bar = PagePanel(parent, "spnl_TopTool", 52);
@@ -130,35 +160,12 @@ DataGrid* EditGrid(QWidget* parent, const char* name) {
 
 TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   resize(1024, 800);
-  // the page's column in a scroll area: a page too short for its bars and
-  // the grid's least lines scrolls (EditFit); one tall enough looks as
-  // without it
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  sbx_Page = new QScrollArea(this);
-  sbx_Page->setObjectName(QStringLiteral("sbx_Page"));
-  sbx_Page->setFrameShape(QFrame::NoFrame);
-  sbx_Page->setWidgetResizable(true);
-  sbx_Page->setFocusPolicy(Qt::NoFocus);
-  // across, the page takes the tab's width as before: only its height scrolls
-  sbx_Page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  sbx_Page->viewport()->setAutoFillBackground(false);
-  outer->addWidget(sbx_Page);
-  sPanel1 = PagePanel(sbx_Page, "sPanel1");
-  sPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  sbx_Page->setWidget(sPanel1);
+  // the page's column in a scroll area (EditBody): a page too short for its
+  // bars and the grid's least lines scrolls (EditFit); an input the focus
+  // goes to out of sight (Enter from the grid's last cell to the footer) is
+  // scrolled into sight
+  QVBoxLayout* column = EditBody(this, sPanel1, &sbx_Page);
   sbx_Page->viewport()->installEventFilter(this);
-  // an input the focus goes to out of sight (Enter from the grid's last cell
-  // to the footer) is scrolled into sight
-  // (the whole input, not only its text cursor as ensureWidgetVisible would)
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (!now || !sPanel1->isAncestorOf(now)) return;
-    const QRect r(now->mapTo(sPanel1, QPoint(0, 0)), now->size());
-    sbx_Page->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
-  });
-  auto* column = new QVBoxLayout(sPanel1);
-  column->setContentsMargins(1, 0, 5, 0);
-  column->setSpacing(0);
 
   spnl_TopTool = EditTopTool(sPanel1, lbl_Caption, lbl_Code);
   lbl_Caption->setText(QStringLiteral("采购订单"));

@@ -56,12 +56,15 @@ class SpeedButton;
 
 // The bars of this layout, for editor pages that share them without its line
 // grid (the write-off page):
-// - sPanel1 over the whole page, answering its column (PageBody: padding
-//   1 left, 5 right, no spacing); its panels are PagePanel's;
+// - sPanel1 over the whole page, answering its column (padding 1 left, 5
+//   right, no spacing), in a scroll area "sbx_Page" that scrolls only up
+//   and down, so a page too short for what it holds (an 800 x 600 screen)
+//   keeps every input within reach and scrolls a focused one into sight;
+//   its panels are PagePanel's;
 // - spnl_TopTool (52 high) with lbl_Caption and lbl_Code, and their
 //   placing: the caption centred at top 1, the number at the right edge;
 // - spnl_BttGrid (37 high) with the note edt_Node.
-QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1);
+QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1, QScrollArea** zScroll = nullptr);
 QFrame* EditTopTool(QWidget* parent, hsp::EffectLabel*& caption, QLabel*& code);
 void PlaceEditTopTool(QWidget* bar, QLabel* caption, QLabel* code);
 QFrame* EditNoteBar(QWidget* parent, hsp::CapEdit*& note);

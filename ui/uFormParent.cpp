@@ -16,10 +16,12 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/uDataPostEx.h"
@@ -27,6 +29,7 @@
 #include "core/uTimeCheckNet.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "platform/PopupPlace.h"
 #include "platform/WaitOverlay.h"
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
@@ -89,7 +92,29 @@ bool TFFormParent::event(QEvent* e) {
     FTasks.Drop();
     FTasks.WaitWork();
   }
-  return QDialog::event(e);
+  const bool placed = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+  const bool r = QDialog::event(e);
+  // the frame of a window manager is known only once it framed the window
+  if (placed && FShownOnce && !FFittedInFrame && isVisible() && frameGeometry() != geometry()) {
+    FFittedInFrame = true;
+    FitOnScreen();
+  }
+  return r;
+}
+
+void TFFormParent::FitOnScreen() {
+  QScreen* s = screen();
+  // a frameless window (a tip, a band over the main window) places itself
+  if (!s || !isWindow() || (windowFlags() & Qt::FramelessWindowHint)) return;
+  const QRect client = geometry(), frame = frameGeometry();
+  if (frame != client) FFittedInFrame = true;  // the frame is known: no second fit
+  const QMargins edges(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                       frame.bottom() - client.bottom());
+  const QRect to = hsp::WindowOnArea(client, edges, s->availableGeometry());
+  if (to == client) return;
+  if (to.width() < minimumWidth() || to.height() < minimumHeight())
+    setMinimumSize(std::min(minimumWidth(), to.width()), std::min(minimumHeight(), to.height()));
+  setGeometry(to);
 }
 
 // ---------------------------------------------------------------- reading and filling
@@ -111,6 +136,7 @@ bool TFFormParent::ReadData_(const std::string& zCurrentID, const ISuperObject& 
 
 void TFFormParent::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (!FShownOnce) FitOnScreen();
   FocusAnInput();
   if (!FShownOnce) {
     FShownOnce = true;

@@ -164,6 +164,12 @@ class TFFormParent : public QDialog {
 
  private:
   void PlaceBadge();
+  // A dialog larger than its screen's available area (a small screen) is
+  // cut to it and moved onto it, frame included, so its buttons and title
+  // bar can be reached: on its first showing, and again once the window
+  // manager's frame is known. A dialog that fits is left as it is, and so
+  // is a frameless window, which places itself.
+  void FitOnScreen();
   // On show, when nothing or a push button has the focus (the buttons made
   // before the inputs come first in the focus chain), the first widget of
   // the chain that is no push button takes it: an Enter pressed at once
@@ -175,6 +181,7 @@ class TFFormParent : public QDialog {
   bool qIsEdit = false;
   bool qIsUpdate = false;
   bool FShownOnce = false;
+  bool FFittedInFrame = false;  // fitted once with the window frame known
   QPointer<TFrFrameParent> FOldFrame;
   QPointer<TFrFrameParent> FCurrentFrame;
   TTaskOwner FTasks;

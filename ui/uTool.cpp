@@ -133,6 +133,8 @@ TTool::TTool(QWidget* zPanel, TNotifyEvent zOnBtnClick) : qPanel(zPanel), FOnBtn
   FMoreMenu = new QMenu(bar);
   FMoreMenu->setObjectName(QStringLiteral("pm_ToolMore"));
   connect(FMoreMenu, &QMenu::aboutToShow, this, [this] { FillMore(); });
+  FCmdMenu = new QMenu(bar);
+  FCmdMenu->setObjectName(QStringLiteral("pm_ToolCmds"));
   auto* more = new TMoreButton(bar);
   more->setObjectName(QStringLiteral("btn_ToolMore"));
   more->setAutoRaise(true);
@@ -164,6 +166,14 @@ void TTool::Refresh(const ISuperObject& zBtnList) {
   const bool isPro = UserMain && UserMain->B_IsPro();
   FEntries = ToolBarPlan(qBtnList, isAdu, isPro, qFontW, FTypeIdx);
   for (const TToolBtnEntry& e : FEntries) FButtons.emplace_back(AddBtn(e));
+  if (qPanel && !FButtons.empty()) {
+    // the buttons take no focus: the key lists them all as a menu
+    auto* key = new QShortcut(QKeySequence(QString::fromLatin1(kToolMenuKey)), KeyScope(qPanel));
+    key->setObjectName(QStringLiteral("K_ToolCmds"));
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, [this] { ShowCommands(); });
+    FKeys.emplace_back(key);
+  }
   if (qToolPanel) qToolPanel->resize(ToolBarWidth(FEntries), kBarHeight);
   UpdatePost();
 }
@@ -353,25 +363,41 @@ void TTool::FillMore() {
   for (const QPointer<QAction>& a : FMoreKeys)
     if (a && qToolPanel) qToolPanel->removeAction(a);
   FMoreKeys.clear();
-  FMoreMenu->clear();
+  FillCommands(FMoreMenu, FShown, true);
+}
+
+void TTool::ShowCommands() {
+  if (!FCmdMenu || !qToolPanel) return;
+  FillCommands(FCmdMenu, 0, false);
+  if (FCmdMenu->isEmpty()) return;
+  for (QAction* a : FCmdMenu->actions())
+    if (!a->isSeparator() && a->isEnabled()) {
+      FCmdMenu->setActiveAction(a);
+      break;
+    }
+  FCmdMenu->popup(qToolPanel->mapToGlobal(QPoint(0, qToolPanel->height())));
+}
+
+void TTool::FillCommands(QMenu* zMenu, size_t zFrom, bool zKeys) {
+  zMenu->clear();
   bool lineDue = false;
-  for (size_t i = FShown; i < FButtons.size(); ++i) {
+  for (size_t i = zFrom; i < FButtons.size(); ++i) {
     hsp::SpeedButton* b = FButtons[i];
     if (!b) continue;
     if (b->property("toolType").toInt() == kToolBtnDivider) {
-      lineDue = !FMoreMenu->isEmpty();
+      lineDue = !zMenu->isEmpty();
       continue;
     }
-    if (lineDue) FMoreMenu->addSeparator();
+    if (lineDue) zMenu->addSeparator();
     lineDue = false;
     if (QMenu* drop = b->menu()) {
-      QAction* sub = FMoreMenu->addMenu(drop);
+      QAction* sub = zMenu->addMenu(drop);
       sub->setText(b->text());
       sub->setIcon(b->icon());
       sub->setEnabled(b->isEnabled());
       continue;
     }
-    QAction* a = FMoreMenu->addAction(b->icon(), b->text());
+    QAction* a = zMenu->addAction(b->icon(), b->text());
     a->setObjectName(b->objectName());
     a->setEnabled(b->isEnabled());
     a->setToolTip(b->toolTip());
@@ -380,7 +406,7 @@ void TTool::FillMore() {
       if (btn && btn->isEnabled()) btn->click();
     });
     // a hidden button's shortcut goes with its item
-    if (!b->shortcut().isEmpty() && qToolPanel) {
+    if (zKeys && !b->shortcut().isEmpty() && qToolPanel) {
       a->setShortcut(b->shortcut());
       qToolPanel->addAction(a);
       FMoreKeys.emplace_back(a);

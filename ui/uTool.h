@@ -16,7 +16,11 @@
 // The commands with a key (ToolBtnKey: 保存 Ctrl+S, ...) run by it while the
 // focus is on the page that holds the bar (a dialog: the dialog), when
 // enabled, as a click runs them (a button the bar shows compact or not at
-// all included); a button's tip and a menu item's text name the key.
+// all included); a button's tip and a menu item's text name the key. The
+// buttons take no focus: F6 on the page pops up every command of the bar
+// as a menu under it (kToolMenuKey, the first enabled item lit), so the
+// commands without a key of their own (导出数据, 导入数据, 批量操作, ...)
+// are reached by keys too.
 //
 // A bar wider than its page shows its buttons compact (captions without
 // pictures); when even that does not fit, the buttons that find no room are
@@ -43,6 +47,9 @@
 #include "ui/uToolBtn.h"
 
 class QWidget;
+
+// The key that pops up the bar's commands as a menu.
+inline constexpr const char* kToolMenuKey = "F6";
 
 class TTool : public QObject {
   Q_OBJECT
@@ -95,6 +102,11 @@ class TTool : public QObject {
   // fits; the menu empty then).
   QToolButton* MoreButton() const { return FMore; }
   QMenu* MoreMenu() const { return FMoreMenu; }
+  // Every command of the bar as a menu (as the overflow menu lists the
+  // hidden ones), popped up under the bar with its first enabled item lit:
+  // what kToolMenuKey does. Nothing for a bar without a command.
+  void ShowCommands();
+  QMenu* CommandMenu() const { return FCmdMenu; }
   // The height of every button: the bar's height minus its paddings.
   int GetPHeight() const;
 
@@ -131,6 +143,10 @@ class TTool : public QObject {
   QObject* Find(const std::string& zName) const;
   // The overflow menu anew: the buttons from FShown on.
   void FillMore();
+  // zMenu anew with the buttons from zFrom on: a drop-down as its menu,
+  // dividers as lines, a plain button as an item that clicks it; with
+  // zKeys a hidden button's shortcut goes with its item.
+  void FillCommands(QMenu* zMenu, size_t zFrom, bool zKeys);
 
   QPointer<QWidget> qPanel;
   QPointer<QWidget> qToolPanel;
@@ -149,6 +165,7 @@ class TTool : public QObject {
   // bar, the rest being in the menu.
   QPointer<QToolButton> FMore;
   QPointer<QMenu> FMoreMenu;
+  QPointer<QMenu> FCmdMenu;  // "pm_ToolCmds", every command (ShowCommands)
   std::function<void()> FOnPlaced;
   size_t FShown = 0;
   // Items of the overflow menu that carry a hidden button's shortcut (also

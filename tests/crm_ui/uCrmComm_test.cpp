@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -150,6 +151,42 @@ class CrmCommPage : public fx::MasterFixture {
                                "N");
   }
 };
+
+// On a page as short as an 800 x 600 screen leaves it, every input of the
+// record stays within reach: the page scrolls up and down, and an input the
+// focus goes to (the required keyword under the content, where a refused
+// save sends it) is scrolled whole into sight. It stood below the page.
+TEST_F(CrmCommPage, OnAShortPageAFocusedInputIsScrolledIntoSight) {
+  Open(810, R2);
+  // in a tab of the main window, as the program shows it (a window of its
+  // own would grow to what its layout needs)
+  QWidget tab;
+  tab.resize(785, 430);
+  page->setParent(&tab);
+  const auto back = qScopeGuard([this] { page->setParent(nullptr); });  // the fixture frees the page
+  page->setGeometry(0, 0, 785, 430);
+  tab.show();
+  page->show();
+  QApplication::processEvents();
+  ASSERT_EQ(page->height(), 430);
+  auto inSight = [this](QWidget* w) {
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    return page->rect().contains(r);
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{page->edt_Keyword, page->mmo_Comm, page->cmb_Level}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(w));
+  }
+  // at full size nothing moves: the top bar stays at the top
+  tab.resize(1280, 820);
+  page->setGeometry(0, 0, 1280, 820);
+  QApplication::processEvents();
+  page->cmb_Level->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(page->spnl_TopTool->mapTo(page, QPoint(0, 0)).y(), 0);
+}
 
 TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {
   Open(810, R2);

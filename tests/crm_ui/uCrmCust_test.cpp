@@ -260,6 +260,40 @@ TEST_F(CrmCustEditorTest, SaveNewKeepsTheDialogOpenWithEmptyInputsAndTheUserAsOw
   EXPECT_EQ(f->result(), 6);
 }
 
+// A resource saved and the dialog then closed by Escape or by its close box,
+// not by 关闭: it still tells the list to read again (6), as 关闭 does; closed
+// unsaved it tells nothing (2). The list showed no new row after Escape.
+TEST_F(CrmCustEditorTest, EscapeOrTheCloseBoxAfterASaveTellsTheListToReadAgain) {
+  struct TCase {
+    const char* what;
+    bool save, closeBox;
+    int result;
+  } cases[] = {
+      {"saved, Escape", true, false, 6},
+      {"saved, the close box", true, true, 6},
+      {"unsaved, Escape", false, false, 2},
+  };
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = Open();
+    f->show();
+    TypeInto(Edit(f.get(), "crn_Name"), QStringLiteral("郑九"));
+    TypeInto(Edit(f.get(), "crn_PhnNum"), QString::fromStdString("1360000010" + std::to_string(n++)));
+    if (c.save) {
+      QTest::mouseClick(f->T_Save, Qt::LeftButton);
+      ASSERT_EQ(f->windowTitle(), QStringLiteral("客户资源修改")) << "saved, still open";
+    }
+    if (c.closeBox)
+      f->close();
+    else
+      QTest::keyClick(Edit(f.get(), "crn_Name"), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), c.result);
+  }
+}
+
 // Through the dispatcher as the list opens it: the copy of a converted
 // resource opens as new without its person, and saves a plain new resource.
 TEST_F(CrmCustEditorTest, CopyOfAConvertedResourceSavesAPlainNewResource) {

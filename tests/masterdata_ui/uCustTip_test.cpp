@@ -188,6 +188,38 @@ TEST_F(CustTipTest, TheTrailingButtonOpensThePicker) {
   SetSelectCustHook([](ISuperObject&, TDataItemType) { return false; });
   tip->SelectAction()->trigger();
   EXPECT_EQ(tip->CustID(), K5);
+
+  // the button takes no focus: F4 and Alt+Down in the box press it; other
+  // keys, a disabled box or a disabled button do not
+  int asks = 0;
+  SetSelectCustHook([&](ISuperObject&, TDataItemType) {
+    ++asks;
+    return false;
+  });
+  struct TKey {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool boxOn, buttonOn;
+    int asks;
+  } keys[] = {
+      {"F4", Qt::Key_F4, Qt::NoModifier, true, true, 1},
+      {"Alt+Down", Qt::Key_Down, Qt::AltModifier, true, true, 1},
+      {"Down alone", Qt::Key_Down, Qt::NoModifier, true, true, 0},
+      {"Shift+F4", Qt::Key_F4, Qt::ShiftModifier, true, true, 0},
+      {"a disabled box", Qt::Key_F4, Qt::NoModifier, false, true, 0},
+      {"a disabled button", Qt::Key_F4, Qt::NoModifier, true, false, 0},
+  };
+  for (const TKey& k : keys) {
+    SCOPED_TRACE(k.what);
+    asks = 0;
+    box->setEnabled(k.boxOn);
+    tip->SelectAction()->setEnabled(k.buttonOn);
+    QTest::keyClick(box, k.key, k.mods);
+    EXPECT_EQ(asks, k.asks);
+    box->setEnabled(true);
+    tip->SelectAction()->setEnabled(true);
+  }
 }
 
 TEST_F(CustTipTest, QueryPanelBoxWithTheCaptionMenu) {

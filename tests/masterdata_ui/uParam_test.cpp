@@ -104,6 +104,9 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
     EXPECT_EQ(b->y(), static_cast<int>(i) * 55);
     EXPECT_TRUE(b->isCheckable());
   }
+  // at its design size (a smaller screen cuts the window: see below)
+  Dlg->resize(TFParam::kMenuW + 1 + TFParam::kPageW, TFParam::kPageH + 1 + TFParam::kBarH);
+  QApplication::processEvents();
   EXPECT_EQ(Dlg->spnl_R->size(), QSize(724, 518));
   EXPECT_FALSE(Overlaps(Dlg->spnl_Menu, Dlg->spnl_R));
   EXPECT_FALSE(Overlaps(Dlg->SBtn_NextOk, Dlg->SBtn_No));
@@ -220,6 +223,26 @@ TEST_F(ParamWindow, OpensThePageOfItsIdAndSwitchesPagesByTheMenu) {
     EXPECT_EQ(Dlg->CurrentFrame()->metaObject()->className(), std::string(item->PageClass));
     EXPECT_EQ(Checked(), (std::vector<int64_t>{id}));
     Png(Dlg.get(), (std::string("param-") + std::to_string(id) + ".png").c_str());
+  }
+}
+
+// Cut by an 800 x 600 screen (less its frame and a panel) or less, the
+// window keeps 保存 and 关闭 inside itself at the bottom right, under the
+// page, and the page beside the menu fills what is left.
+TEST_F(ParamWindow, CutByASmallScreenItsButtonsStayInTheWindow) {
+  Open(9001);
+  for (const QSize size : {QSize(798, 539), QSize(700, 480)}) {
+    SCOPED_TRACE(size.width());
+    Dlg->setMinimumSize(0, 0);
+    Dlg->resize(size);
+    QApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{Dlg->SBtn_NextOk, Dlg->SBtn_No, Dlg->spnl_R, Dlg->spnl_Menu})
+      EXPECT_TRUE(WithinWindow(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(LeftOf(Dlg->SBtn_NextOk, Dlg->SBtn_No));
+    EXPECT_TRUE(Above(Dlg->spnl_R, Dlg->SBtn_No));
+    EXPECT_TRUE(LeftOf(Dlg->spnl_Menu, Dlg->spnl_R));
+    EXPECT_EQ(Dlg->width() - Dlg->SBtn_No->geometry().right() - 1, 20);
+    EXPECT_EQ(Dlg->spnl_R->geometry().right(), Dlg->width() - 1);
   }
 }
 

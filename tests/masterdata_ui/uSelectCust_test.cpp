@@ -24,6 +24,7 @@
 #include "masterdata/uSelectCust.h"
 #include "support/DialogDriver.h"
 #include "shell/uUserMain.h"
+#include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "ui/uListView.h"
 
@@ -89,6 +90,38 @@ class SelectCustTest : public fx::MasterFixture {
     return found.isEmpty() ? nullptr : found.first();
   }
 };
+
+// Cut by a small screen (800 x 600 less the frame and a panel), the picker
+// keeps its letter bar, title button, 确定 and 关闭 inside the window at their
+// distance to its right and bottom edges, beside the list, not over it; at
+// its design size of 1020 x 600 everything stands where it always stood.
+TEST_F(SelectCustTest, ButtonsAndLetterBarFollowTheEdgesOfAWindowCutToASmallScreen) {
+  TFSelectCust dlg;
+  dlg.InitSelect(ditCust);
+  dlg.show();
+  QApplication::processEvents();
+  struct TCase {
+    QSize size;
+  } cases[] = {{{1020, 600}}, {{798, 539}}, {{640, 480}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(geo::Text(QRect(QPoint(), c.size)));
+    dlg.setMinimumSize(0, 0);
+    dlg.resize(c.size);
+    QApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg.btnOK, dlg.btnClose, dlg.hlblList, dlg.btnTitle, dlg.lv_Data,
+                                                      dlg.tv_Data, dlg.edt_Abbr})
+      EXPECT_TRUE(WithinWindow(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(LeftOf(dlg.lv_Data, dlg.hlblList));
+    EXPECT_TRUE(LeftOf(dlg.btnOK, dlg.btnClose));
+    EXPECT_TRUE(Above(dlg.lv_Data, dlg.btnOK));
+    EXPECT_EQ(dlg.width() - geo::InWindow(dlg.btnClose).x(), 1020 - 896) << "关闭 keeps its distance to the edge";
+  }
+  dlg.resize(1020, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.btnOK->geometry(), QRect(786, 552, 100, 34));
+  EXPECT_EQ(dlg.hlblList->geometry(), QRect(978, 50, 30, 490));
+  EXPECT_EQ(dlg.lv_Data->geometry(), QRect(232, 50, 740, 490));
+}
 
 TEST_F(SelectCustTest, TreeListLetterBarAndMnemonicBox) {
   TFSelectCust dlg;

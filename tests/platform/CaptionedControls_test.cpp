@@ -14,6 +14,7 @@
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
 #include "platform/CaptionedControls.h"
+#include "platform/PopupPlace.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 
@@ -231,6 +232,67 @@ TEST(CaptionedControls, ButtonEditsClickWithoutDirectInput) {
   EXPECT_FALSE(e.ButtonVisible());
 }
 
+// The button of an edit takes no focus, so keys press it: F4 and Alt+Down,
+// whether the text may be typed or not; a hidden or disabled button, other
+// keys and other modifiers press nothing. (A popup box by the keys: below.)
+TEST(CaptionedControls, F4OrAltDownPressesTheButtonOfAnEdit) {
+  EnsureGuiApp();
+  struct TCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool direct, hidden, disabled;
+    int clicks;
+  } cases[] = {
+      {"F4", Qt::Key_F4, Qt::NoModifier, true, false, false, 1},
+      {"F4 without typing", Qt::Key_F4, Qt::NoModifier, false, false, false, 1},
+      {"Alt+Down", Qt::Key_Down, Qt::AltModifier, true, false, false, 1},
+      {"Down alone", Qt::Key_Down, Qt::NoModifier, true, false, false, 0},
+      {"Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, true, false, false, 0},
+      {"F3", Qt::Key_F3, Qt::NoModifier, true, false, false, 0},
+      {"a hidden button", Qt::Key_F4, Qt::NoModifier, true, true, false, 0},
+      {"a disabled button", Qt::Key_F4, Qt::NoModifier, true, false, true, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CapComboEdit e;
+    e.resize(150, 27);
+    e.SetDirectInput(c.direct);
+    e.SetButtonVisible(!c.hidden);
+    e.Button()->setEnabled(!c.disabled);
+    e.show();
+    QSignalSpy spy(&e, &ButtonEdit::buttonClicked);
+    QTest::keyClick(&e, c.key, c.mods);
+    EXPECT_EQ(spy.count(), c.clicks);
+  }
+}
+
+// A window stands whole on the screen's available area: one that fits stays
+// where it is; one too large (the preview, the partner picker on an 800 x
+// 600 screen) is cut to the area inside its frame and moved in, the frame
+// (title bar and borders) included; an unknown frame counts as none.
+TEST(CaptionedControls, WindowOnAreaKeepsAWindowWholeOnTheScreen) {
+  const QRect area(0, 0, 800, 570);  // 800 x 600 less a panel
+  const QMargins frame(1, 30, 1, 1);
+  struct TCase {
+    const char* what;
+    QRect client;
+    QMargins frame;
+    QRect area, to;
+  } cases[] = {
+      {"fits: unchanged", {100, 80, 400, 300}, frame, area, {100, 80, 400, 300}},
+      {"too wide: cut, from the left edge", {2, 40, 1020, 300}, frame, area, {1, 40, 798, 300}},
+      {"too tall: cut under its title bar", {2, 40, 600, 680}, frame, area, {2, 30, 600, 539}},
+      {"both, the preview's design size", {0, 38, 1000, 680}, frame, area, {1, 30, 798, 539}},
+      {"fits but runs past the right edge: moved in", {500, 40, 400, 300}, frame, area, {399, 40, 400, 300}},
+      {"above the area: moved down under it", {10, -20, 400, 300}, frame, area, {10, 30, 400, 300}},
+      {"frame unknown", {0, 0, 1020, 600}, QMargins(), area, {0, 0, 800, 570}},
+      {"an area off the origin", {0, 0, 1020, 600}, QMargins(), QRect(800, 0, 1024, 740), {800, 0, 1020, 600}},
+      {"no area: unchanged", {0, 0, 1020, 600}, frame, QRect(), {0, 0, 1020, 600}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(hsp::WindowOnArea(c.client, c.frame, c.area), c.to) << c.what;
+}
+
 // The drop-down of a box stays on the screen's available area wherever the
 // box stands: under the box where there is room, above it where there is
 // none below, moved in from the right edge, and cut to the area's height
@@ -345,6 +407,12 @@ TEST(CaptionedControls, PopupBoxOpensItsWindowUnderItself) {
   EXPECT_TRUE(box->IsPopupOpen());
   EXPECT_TRUE(DropsUnder(&list, box));
   box->ClosePopup();
+  EXPECT_FALSE(box->IsPopupOpen());
+  // by keys as by the button: F4 opens it, Alt+Down again closes it
+  QTest::keyClick(box, Qt::Key_F4);
+  EXPECT_TRUE(box->IsPopupOpen());
+  EXPECT_TRUE(DropsUnder(&list, box));
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
   EXPECT_FALSE(box->IsPopupOpen());
   CapPopupBox none;
   none.ShowPopup();  // no window: nothing

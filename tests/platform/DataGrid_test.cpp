@@ -1274,8 +1274,10 @@ TEST(DataGridLeaving, EveryWayOfLeavingAnEditorTakesItsTextIntoTheLine) {
 // editing grid for the window's next and previous inputs, from an open
 // editor (its text committed) or from the grid itself; a hidden column, a
 // read-only column or a read-only last line hold no editable cell. Every
-// other Tab stays in the grid: along a line, onto a read-only cell, on to
-// the next line, and in a list grid (no editing) as before.
+// other Tab of an editing grid stays in it: along a line, onto a read-only
+// cell, on to the next line. A list grid (no editing) is left by Tab and
+// Shift+Tab from any cell: it would hold the keys of a list or report page
+// in its cells for good, its query inputs and buttons out of reach.
 TEST(DataGridTab, TabLeavesAfterTheLastEditableCellAndShiftTabBeforeTheFirst) {
   EnsureGuiApp();
   struct Case {
@@ -1299,7 +1301,9 @@ TEST(DataGridTab, TabLeavesAfterTheLastEditableCellAndShiftTabBeforeTheFirst) {
       {"on to the next line", false, 4, 1, "", Qt::Key_Tab, "grid", 1, 2},
       {"back from the read-only last line", false, 1, 3, "", Qt::Key_Backtab, "grid", 4, 2},
       {"a read-only grid", false, 1, 1, "", Qt::Key_Tab, "after", 1, 1, true},
-      {"a list grid, past its last editable cell", false, 4, 2, "", Qt::Key_Tab, "grid", 1, 3, false, false},
+      {"a list grid, from its first cell", false, 1, 1, "", Qt::Key_Tab, "after", 1, 1, false, false},
+      {"a list grid, back from its first cell", false, 1, 1, "", Qt::Key_Backtab, "before", 1, 1, false, false},
+      {"a list grid, from a middle cell", false, 4, 2, "", Qt::Key_Tab, "after", 4, 2, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -216,8 +216,12 @@ TEST_F(PreviewTest, PageButtonsAndStatusFollowThePagesAndTheViewMode) {
     EXPECT_EQ(Panel(*f, 5), "第 1 页");
     EXPECT_EQ(Panel(*f, 6), "系统默认报表");
     EXPECT_EQ(Panel(*f, 3).rfind("高", 0), 0u);
-    // the tool bar to its last button and every status panel with its whole
-    // text in sight, once laid out for the texts the status set
+    // at its design size (a smaller screen cuts the window to itself: the
+    // tool bar's last buttons then go behind its extension button) the tool
+    // bar to its last button and every status panel with its whole text in
+    // sight, once laid out for the texts the status set
+    f->setMinimumWidth(1000);
+    f->resize(1000, 680);
     QCoreApplication::processEvents();
     EXPECT_TRUE(WithinWindow(f->btn_Close));
     for (int i = 0; i < 8; ++i) {

@@ -284,6 +284,19 @@ TEST(MenuFormPlan, ArrowKeysMoveTheHighlightAlongEntriesAndAcrossColumns) {
   EXPECT_EQ(MenuFormMove(two, indexOf(two, 1001) + 1000, TMenuMove::Down), indexOf(two, 1001)) << "out of range";
 }
 
+// Tab and Shift+Tab in an open drop-down go on to the neighbouring top
+// menu, round at both ends; from none (or a stale index) to the first or
+// the last; with no menu nowhere.
+TEST(MenuLayout, TabStepsToTheNeighbouringTopMenuRound) {
+  struct Case { const char* what; int count, from, step, to; } cases[] = {
+      {"next", 8, 2, 1, 3},          {"before", 8, 2, -1, 1},      {"round past the last", 8, 7, 1, 0},
+      {"round before the first", 8, 0, -1, 7}, {"one menu stays", 1, 0, 1, 0}, {"one menu back", 1, 0, -1, 0},
+      {"none open: the first", 8, -1, 1, 0},   {"none open: the last", 8, -1, -1, 7},
+      {"a stale index", 3, 5, 1, 0}, {"no menu", 0, 0, 1, -1},    {"no menu back", 0, -1, -1, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TopMenuStep(c.count, c.from, c.step), c.to) << c.what;
+}
+
 TEST(MenuLayout, QuickNewNumbers) {
   struct Case { std::string exc; int64_t type; } cases[] = {
       {"101,121", 101}, {" 805 ", 805}, {"203", 203}, {"", 0},     {"  ", 0},

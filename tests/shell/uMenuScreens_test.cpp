@@ -331,6 +331,78 @@ TEST_F(MenuScreens, ArrowKeysHighlightTheEntriesAndEnterOpensOne) {
   EXPECT_FALSE(t.form->isVisible());
 }
 
+// The menus without the mouse: F10 in the main window drops down the first
+// top menu with its first entry lit (the buttons take no focus, so no other
+// key reaches them); Tab and Shift+Tab go on to the next and previous
+// menu's drop-down, round; the arrows and Enter then open an entry; Esc
+// closes. F10 in another window opens nothing.
+TEST_F(MenuScreens, F10OpensTheFirstMenuAndTabWalksTheOthers) {
+  TMenuWorld w;
+  TTopWindow t;
+  w.SignOn(1001, cAdminRole, "{\"ab_IsIvc\":1}");
+  t.bar->InitTopMenu();
+  const std::vector<QToolButton*>& menus = t.bar->MenuItems();
+  ASSERT_GT(menus.size(), 2u);
+  auto* input = new QLineEdit(&t.win);
+  input->setGeometry(10, 60, 200, 26);
+  input->show();
+  input->setFocus();
+  QCoreApplication::processEvents();
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, k, m);
+    QCoreApplication::processEvents();
+  };
+  auto firstEntry = [&] {
+    for (QWidget* i : t.form->MenuItems())
+      if (auto* b = qobject_cast<TMenuItemBtn*>(i); b && b->Kind() == TMenuItemBtn::mbEntry) return i;
+    return static_cast<QWidget*>(nullptr);
+  };
+  key(Qt::Key_F10);
+  ASSERT_TRUE(t.form->isVisible()) << "F10 drops a menu down";
+  EXPECT_EQ(t.form->MenuID(), MenuTag(menus.front()));
+  EXPECT_NE(t.form->Highlighted(), nullptr);
+  EXPECT_EQ(t.form->Highlighted(), firstEntry()) << "its first entry lit";
+  // Tab through every menu and round, Shift+Tab back
+  for (size_t n = 1; n <= menus.size(); ++n) {
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(t.form->isVisible());
+    EXPECT_EQ(t.form->MenuID(), MenuTag(menus[n % menus.size()])) << n;
+    EXPECT_EQ(t.form->Highlighted(), firstEntry()) << n;
+  }
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t.form->MenuID(), MenuTag(menus.back())) << "Shift+Tab round to the last";
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t.form->MenuID(), MenuTag(menus[menus.size() - 2]));
+  // the arrows and Enter open an entry of the menu reached
+  key(Qt::Key_Down);
+  const int64_t tag = MenuTag(t.form->Highlighted());
+  ASSERT_GT(tag, 0);
+  w.Opened.clear();
+  key(Qt::Key_Return);
+  EXPECT_FALSE(t.form->isVisible());
+  ASSERT_EQ(w.Opened.size(), 1u);
+  EXPECT_EQ(w.Opened[0].ID, tag);
+  // Esc closes a drop-down opened by F10
+  input->setFocus();
+  key(Qt::Key_F10);
+  ASSERT_TRUE(t.form->isVisible());
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(t.form->isVisible());
+  // another window's F10 is not the main window's
+  QWidget other;
+  other.resize(200, 100);
+  auto* otherInput = new QLineEdit(&other);
+  other.show();
+  QApplication::setActiveWindow(&other);
+  otherInput->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(otherInput, Qt::Key_F10);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(t.form->isVisible());
+}
+
 // Every top menu (projects on), for the owner and for a clerk who may only
 // sell, with and without invoice management: each entry of the drop-down form stands in
 // the column of its group's title, under it (系统设置's 系统工具 went on in

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -100,6 +101,50 @@ void Show(QWidget* w) {
 }
 
 }  // namespace
+
+// A dialog larger than the screen (a fixed one too) is cut to the screen's
+// available area and stands whole on it when shown, so its buttons can be
+// reached; a dialog that fits keeps its size, and so does a frameless window
+// (a tip band), which places itself.
+TEST_F(FormParentTest, ADialogLargerThanTheScreenIsCutToItWhenShown) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  struct TCase {
+    const char* what;
+    QSize size;
+    bool fixed, frameless = false;
+  } cases[] = {
+      {"wider and taller", area.size() + QSize(220, 40), false},
+      {"fixed, wider", QSize(area.width() + 220, area.height() / 2), true},
+      {"fits", QSize(area.width() / 2, area.height() / 2), true},
+      {"frameless, wider", QSize(area.width() + 100, 60), true, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFFormParent dlg;
+    if (c.frameless) dlg.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    if (c.fixed)
+      dlg.setFixedSize(c.size);
+    else {
+      dlg.setMinimumWidth(c.size.width());
+      dlg.resize(c.size);
+    }
+    auto* ok = new QPushButton(QStringLiteral("确定"), &dlg);
+    ok->setGeometry(c.size.width() - 110, c.size.height() - 40, 100, 30);
+    dlg.move(area.topLeft());
+    Show(&dlg);
+    if (c.frameless) {
+      EXPECT_EQ(dlg.size(), c.size);
+      continue;
+    }
+    EXPECT_TRUE(Inside(dlg.frameGeometry(), area)) << geo::Text(dlg.frameGeometry());
+    if (c.size.width() <= area.width() && c.size.height() <= area.height())
+      EXPECT_EQ(dlg.size(), c.size) << "a dialog that fits is left as it is";
+    else
+      EXPECT_LT(dlg.width() * dlg.height(), c.size.width() * c.size.height());
+  }
+}
 
 TEST_F(FormParentTest, ReadOnShowIsQueuedAndFillsQuietly) {
   TFEditDlg dlg;

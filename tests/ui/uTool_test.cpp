@@ -301,29 +301,45 @@ struct TKeyPage {
   QLineEdit* input;
 };
 
+// Two such pages on two tabs of a window, each with its bar of zTree: tab A
+// in front with the focus on its input, tab B behind it.
+struct TTwoTabs {
+  TTwoTabs(TTool::TNotifyEvent zOnClickA, const char* zTree)
+      : tabA(new QWidget(&window)),
+        tabB(new QWidget(&window)),
+        a(tabA),
+        b(tabB),
+        toolA(a.top, std::move(zOnClickA)),
+        toolB(b.top, [this](QObject* s) { clickedB.push_back(s->objectName().toStdString()); }) {
+    window.resize(720, 240);
+    toolA.Refresh(ISuperObject::Parse(zTree));
+    toolB.Refresh(ISuperObject::Parse(zTree));
+    tabB->hide();  // behind tab A
+    window.show();
+    QApplication::setActiveWindow(&window);
+    a.input->setFocus();
+    QCoreApplication::processEvents();
+  }
+  QWidget window;
+  QWidget* tabA;
+  QWidget* tabB;
+  TKeyPage a, b;
+  std::vector<std::string> clickedB;
+  TTool toolA, toolB;
+};
+
 }  // namespace
 
 // The commands with a key run by it while the focus is on the page of the
 // bar, only when enabled, and only on the page shown; tips and menu items
 // name the keys, and no two commands share one.
 TEST_F(ToolBarTest, KeysRunTheirCommandsOnThePageShown) {
-  QWidget window;
-  window.resize(720, 240);
-  QWidget* tabA = new QWidget(&window);
-  QWidget* tabB = new QWidget(&window);
-  TKeyPage a(tabA), b(tabB);
-  std::vector<std::string> clickedB;
-  TTool toolA(a.top, onClick);
-  TTool toolB(b.top, [&](QObject* s) { clickedB.push_back(s->objectName().toStdString()); });
-  const char* tree = R"([{"ID":10,"PID":0},{"ID":12,"PID":0},{"ID":13,"PID":0},{"ID":25,"PID":0},{"ID":26,"PID":0},
-    {"ID":60,"PID":0,"Data":[{"ID":61,"PID":60},{"ID":25,"PID":60}]},{"ID":99,"PID":0}])";
-  toolA.Refresh(ISuperObject::Parse(tree));
-  toolB.Refresh(ISuperObject::Parse(tree));
-  tabB->hide();  // behind tab A
-  window.show();
-  QApplication::setActiveWindow(&window);
-  a.input->setFocus();
-  QCoreApplication::processEvents();
+  TTwoTabs t(onClick, R"([{"ID":10,"PID":0},{"ID":12,"PID":0},{"ID":13,"PID":0},{"ID":25,"PID":0},{"ID":26,"PID":0},
+    {"ID":60,"PID":0,"Data":[{"ID":61,"PID":60},{"ID":25,"PID":60}]},{"ID":99,"PID":0}])");
+  QWidget *tabA = t.tabA, *tabB = t.tabB;
+  TKeyPage &a = t.a, &b = t.b;
+  TTool &toolA = t.toolA, &toolB = t.toolB;
+  std::vector<std::string>& clickedB = t.clickedB;
 
   struct TCase {
     Qt::Key key;
@@ -386,6 +402,55 @@ TEST_F(ToolBarTest, KeysRunTheirCommandsOnThePageShown) {
   clickedB.clear();
   QTest::keyClick(b.input, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(clickedB.empty());
+}
+
+// The buttons take no focus: F6 on the page pops up every command of the
+// bar under it, in the bar's order (a drop-down as its menu, dividers as
+// lines), its first enabled item lit, whether the bar shows them all or not;
+// the keys then run an item as a click on its button does, a disabled
+// button's item is disabled, and the page behind its tab hears no F6.
+TEST_F(ToolBarTest, F6ListsEveryCommandOfTheBarAsAMenu) {
+  TTwoTabs t(onClick, kTree);
+  TKeyPage& a = t.a;
+  TTool &toolA = t.toolA, &toolB = t.toolB;
+  auto items = [](QMenu* m) {
+    std::vector<std::string> out;
+    for (QAction* act : m->actions())
+      out.push_back(act->isSeparator() ? "-" : act->menu() ? "menu:" + act->text().toStdString() : act->objectName().toStdString());
+    return out;
+  };
+  const std::vector<std::string> all{"T_New", "-", "menu:批量操作", "-", "T_Print", "T_Preview", "T_Exit"};
+  for (const int width : {700, 120}) {
+    SCOPED_TRACE(width);
+    a.top->resize(width, 40);
+    QCoreApplication::processEvents();
+    toolA.Enabled({"New"}, false);
+    QTest::keyClick(a.input, Qt::Key_F6);
+    QCoreApplication::processEvents();
+    QMenu* menu = toolA.CommandMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible()) << "F6 pops the commands up";
+    EXPECT_EQ(items(menu), all);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("批量操作")) << "the first enabled item lit";
+    EXPECT_FALSE(menu->actions().at(0)->isEnabled()) << "新增 disabled as its button";
+    EXPECT_TRUE(Below(menu->geometry(), QRect(toolA.ToolPanel()->mapToGlobal(QPoint(0, 0)), toolA.ToolPanel()->size())));
+    // Down twice to 打印 (over the line), Enter: as a click on it
+    clicked.clear();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(clicked, std::vector<std::string>{"T_Print"});
+    toolA.Enabled({"New"}, true);
+  }
+  EXPECT_TRUE(t.clickedB.empty());
+  EXPECT_FALSE(toolB.CommandMenu()->isVisible()) << "the page behind its tab hears no F6";
+  // a bar cleared has no command and no key
+  toolA.Clear();
+  QTest::keyClick(a.input, Qt::Key_F6);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(toolA.CommandMenu()->isVisible());
 }
 
 TEST_F(ToolBarTest, NoTwoCommandsShareAKey) {

@@ -170,7 +170,21 @@ ISuperObject TFPurChelInput::RtnData() {
   return r;
 }
 
+bool TFPurChelInput::DateKeyTaken(const QKeyEvent* k) {
+  const QString t = k->text();
+  const bool digit = t.size() == 1 && t[0].isDigit();
+  const bool separator = t == u"-" || t == u"/" || t == u".";
+  // "2026-11-01" typed whole: "2026" fills the year and the box goes on to
+  // the month, so that "-" must not move it on again to the day
+  const bool taken = separator && FAfterDigit && edt_Date->currentSectionIndex() != FDigitSection;
+  FAfterDigit = digit;
+  if (digit) FDigitSection = edt_Date->currentSectionIndex();
+  return taken;
+}
+
 bool TFPurChelInput::eventFilter(QObject* obj, QEvent* e) {
+  if (obj == edt_Date && e->type() == QEvent::KeyPress && DateKeyTaken(static_cast<QKeyEvent*>(e))) return true;
+  if (obj == edt_Date && e->type() == QEvent::FocusIn) FAfterDigit = false;
   if (!IsEnter(e)) return TFFormParent::eventFilter(obj, e);
   if (obj == edt_Num) {
     if (edt_Date->isVisibleTo(this))

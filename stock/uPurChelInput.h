@@ -66,6 +66,12 @@ class TFPurChelInput : public TFFormParent {
   void Place();
 
   int qShelDays = 0;
+  // The date box moves on by itself once a part of the date is full; the
+  // separator typed straight after that digit has been said already
+  // (`DateKeyTaken`).
+  bool FAfterDigit = false;
+  int FDigitSection = -1;
+  bool DateKeyTaken(const QKeyEvent* k);
 };
 
 // Shows the batch input for a line; the result on "确定", else null.

@@ -600,6 +600,36 @@ TEST_F(Tracking, BatchInputChecksQuantityBatchAndExpiry) {
 
 // The batch input through the grid's button: the line takes the typed
 // quantity and batch, its price stays and its amount follows the quantity.
+// A production date typed whole, as a clerk reads it off the package: the
+// box moves on by itself once a part is full, so the separator typed after
+// it must not move on a second time (2026-11-01 became 2026-12-11, today's
+// month kept, and the batch number made of it was wrong).
+TEST_F(Tracking, ABatchsProductionDateTypedWithOrWithoutSeparators) {
+  const struct {
+    const char* typed;
+    const char* date;
+  } cases[] = {
+      {"2026-11-01", "2026-11-01"}, {"20261101", "2026-11-01"}, {"2026/11/01", "2026-11-01"},
+      {"2026.11.01", "2026-11-01"}, {"2026-1-5", "2026-01-05"}, {"2025-12-31", "2025-12-31"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ISuperObject l = EdLine(kCm1, 1, "", 2);
+    l.SetI("sre_ShelDays", 180);
+    TFPurChelInput dlg;
+    dlg.SetLine(l);
+    ShowForDriving(&dlg);
+    dlg.edt_Num->setFocus();
+    QTest::keyClick(dlg.edt_Num, Qt::Key_Return);  // on to the date, as a clerk goes
+    ASSERT_EQ(QApplication::focusWidget(), dlg.edt_Date);
+    QTest::keyClicks(dlg.edt_Date, QString::fromLatin1(c.typed));
+    QTest::keyClick(dlg.edt_Date, Qt::Key_Return);
+    EXPECT_EQ(Str(dlg.edt_Date->date().toString("yyyy-MM-dd")), c.date);
+    EXPECT_EQ(Str(dlg.edt_SN->text()), Str(QDate::fromString(c.date, "yyyy-MM-dd").toString("yyyyMMdd")))
+        << "the batch number is the date";
+  }
+}
+
 TEST_F(Tracking, BatchInputFromTheGridFillsTheLine) {
   Open(103, {EdLine(kCm1, 1, "", 1, 10)});
   TDialogs dialogs;

@@ -275,7 +275,7 @@ bool TMainOpenPage::StepPage(int zStep) {
   QPointer<QWidget> own = page->focusWidget();
   pc->setCurrentIndex(to);
   if (own && own != page && page->isAncestorOf(own) && own->isVisible() && own->isEnabled())
-    own->setFocus(Qt::TabFocusReason);
+    own->setFocus(Qt::OtherFocusReason);  // as a click: a line's text is not selected
   else if (TFrFrameParentClient* frame = PageFrame(page))
     frame->SetFocusControl();
   return true;

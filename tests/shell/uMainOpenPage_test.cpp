@@ -426,6 +426,21 @@ TEST_F(MainOpenPageTest, CtrlTabAndCtrlPageKeysBringTheOtherPagesToTheFront) {
   EXPECT_EQ(Pc.currentIndex(), 2);
   EXPECT_EQ(QApplication::focusWidget(), memo);
 
+  // a line's text is kept as a click on the tab keeps it: not selected, so
+  // the next key typed adds to it
+  input(3)->setText(QStringLiteral("报价"));
+  key(Qt::Key_PageDown, ctrl);
+  input(3)->setFocus();
+  input(3)->end(false);
+  key(Qt::Key_PageUp, ctrl);
+  key(Qt::Key_PageDown, ctrl);
+  ASSERT_EQ(QApplication::focusWidget(), input(3));
+  EXPECT_FALSE(input(3)->hasSelectedText());
+  QTest::keyClicks(input(3), "1");
+  EXPECT_EQ(input(3)->text(), QStringLiteral("报价1"));
+  key(Qt::Key_PageUp, ctrl);
+  ASSERT_EQ(Pc.currentIndex(), 2);
+
   // a disabled tab is passed over
   Pc.setTabEnabled(3, false);
   key(Qt::Key_PageDown, ctrl);

@@ -4,7 +4,8 @@
 // frame then shows; refusals (no code asked, a wrong or used code, differing
 // passwords, a bad number) send nothing or show the server's text; the
 // countdown is stepped tick by tick; a main user resets his password and
-// signs on with the new one. Pictures go to /tmp/png/lr/.
+// signs on with the new one; every frame's links and buttons are reached by
+// Tab in reading order and pressed by keys. Pictures go to /tmp/png/lr/.
 
 #include <QApplication>
 #include <QLabel>

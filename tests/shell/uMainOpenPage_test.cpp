@@ -5,8 +5,9 @@
 // and a row in the error table; closing follows the tab history, a frame
 // that refuses keeps its tab, and a page closed while its read task runs, or
 // from inside its own handler, is freed only once nothing of it runs; hidden
-// tabs are drawn grey; dialogs by class, shown with the main window
-// disabled, answer true only for result 6.
+// tabs are drawn grey; Ctrl+Tab and Ctrl+PgDown, Ctrl+Shift+Tab and
+// Ctrl+PgUp step round the tabs; dialogs by class, shown with the main
+// window disabled, answer true only for result 6.
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "platform/Labels.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -58,6 +59,20 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void CaptionLabel::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const int key = e->key();
+  const bool press = (mods == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return ||
+                                                 key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_F4)) ||
+                     (mods == Qt::AltModifier && key == Qt::Key_Down);
+  if (!press || focusPolicy() == Qt::NoFocus) {
+    QLabel::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  emit clicked();
 }
 
 ElideLabel::ElideLabel(QWidget* parent, int zMinWidth) : QLabel(parent), FMinWidth(zMinWidth) {}

@@ -33,6 +33,10 @@ class EffectLabel : public QLabel {
   void SetEffectFont(int pixelSize, bool bold = true);
 };
 
+// A control's caption; clicked() on a left click. A caption that opens
+// something takes the focus by Tab when its owner lets it (a focus policy
+// other than NoFocus), and Space, Enter, Down, Alt+Down or F4 then press it as
+// a click does.
 class CaptionLabel : public QLabel {
   Q_OBJECT
  public:
@@ -43,6 +47,7 @@ class CaptionLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A plain one-line text that gives way in a narrow layout: it may be narrowed

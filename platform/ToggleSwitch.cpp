@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/Skin.h"
+
 namespace hsp {
 
 namespace {
@@ -67,8 +69,15 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   path.addRoundedRect(track, radius, radius);
   p.fillPath(path, fill);
   if (hasFocus()) {
-    p.setPen(QPen(fill.darker(130), 1));
-    p.drawPath(path);
+    // the ring of a focused button, in the skin's colour for it, inside the
+    // track's edge: Space toggles the switch that shows it
+    QColor ring = Skin::Color(QStringLiteral("ButtonFocus"));
+    if (!ring.isValid()) ring = QColor(0x0f, 0x2a, 0x44);
+    const QRectF inner = track.adjusted(1, 1, -1, -1);
+    QPainterPath edge;
+    edge.addRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    p.setPen(QPen(ring, 2));
+    p.drawPath(edge);
   }
   const qreal knob = track.height() - 2 * kKnobGap;
   const qreal kx = on ? track.right() - kKnobGap - knob : track.left() + kKnobGap;

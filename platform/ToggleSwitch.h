@@ -3,6 +3,8 @@
 // caption of the current state written in the track beside the knob. On: the
 // knob at the right on the "on" colour; off: at the left on grey. A click or
 // the space key toggles it; it starts on. The captions are the caller's.
+// While it holds the focus a ring in the skin's ButtonFocus colour runs
+// inside the track's edge, as round a focused push button.
 //
 // toggled(bool) (of QAbstractButton) and OnToggled report every change, by
 // the user or by setChecked. Main thread only.

@@ -24,6 +24,7 @@
 #include "shell/uLogonSwitch.h"
 #include "shell/uUserMain.h"
 #include "ui/uDialog.h"
+#include "ui/uPnlMoveFocus.h"
 #include "ui/uPopupList.h"
 
 namespace {
@@ -228,9 +229,14 @@ void TPreloader::paintEvent(QPaintEvent*) {
 TFrLogonParent::TFrLogonParent(QWidget* AOwner) : TFrFrameParent(AOwner) {
   const QString web = Palette(hsp::PaletteEntry::WebText, QColor(0x2b, 0x5c, 0x8a)).name();
   const QString hot = Palette(hsp::PaletteEntry::WebHotText, QColor(0xe0, 0x62, 0x0d)).name();
-  setStyleSheet(QStringLiteral("QToolButton[link=\"true\"] { color: %1; background: transparent; border: none; }"
-                               "QToolButton[link=\"true\"]:hover { color: %2; background: transparent; }")
-                    .arg(web, hot));
+  // a link reached by Tab is ringed as a focused push button is; the ring's
+  // room is kept while it is not shown, so the text stays where it is
+  setStyleSheet(hsp::Skin::FillSheet(
+      QStringLiteral("QToolButton[link=\"true\"] { color: %1; background: transparent;"
+                     " border: 1px solid transparent; border-radius: 3px; }"
+                     "QToolButton[link=\"true\"]:hover { color: %2; background: transparent; }"
+                     "QToolButton[link=\"true\"]:focus { color: %2; border: 1px solid @ButtonFocus; }")
+          .arg(web, hot)));
 }
 
 QPushButton* TFrLogonParent::MainButton(const char* zName, const QString& zCaption, int zTop) {
@@ -248,7 +254,9 @@ QToolButton* TFrLogonParent::TextButton(const char* zName, const QString& zCapti
   b->setText(zCaption);
   b->setProperty("link", true);
   b->setCursor(Qt::PointingHandCursor);
-  b->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it, Space and Enter press it (ButtonsTakeEnter of the
+  // dialog); a click leaves the focus where it was
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
@@ -417,6 +425,8 @@ void Tfrm_Logon::RegisterFrame(const TFrameClass& zClass) { FrameRegistry()[zCla
 void Tfrm_Logon::ShowFrame(const TFrameClass& zClass, const ISuperObject& zData, int wTime) {
   TFrFrameParent* frame = CreateNewFrame(zClass, zData);
   if (auto* lf = qobject_cast<TFrLogonParent*>(frame)) lf->FLogonC = FLogonC;
+  // Tab goes over the frame's boxes, buttons and links as they are read
+  if (frame) SetTabChain(TabStopsInReadingOrder(frame));
   UpdateFrame(spnl_Main, 0, wTime);  // the new frame comes up out of a blur
 }
 

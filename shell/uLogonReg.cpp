@@ -39,7 +39,7 @@ TFrLogonCodeParent::TFrLogonCodeParent(QWidget* AOwner) : TFrLogonParent(AOwner)
   edt_VCode->setMaxLength(kMaxCode);
   btn_Code = new QPushButton(QString::fromUtf8(cCaptionGetCode), this);
   btn_Code->setObjectName(QStringLiteral("btn_Code"));
-  btn_Code->setFocusPolicy(Qt::NoFocus);
+  btn_Code->setFocusPolicy(Qt::TabFocus);  // Tab reaches it beside its box, a click leaves the focus in the box
   BlueGetColoring(btn_Code);
   edt_Pass = NewBox("edt_Pass", QString(), 0, TBox::Password);
   edt_PassR = NewBox("edt_PassR", QStringLiteral("密码确认"), 0, TBox::Password);

@@ -146,6 +146,31 @@ TTabMenuState TabMenuState(int zIndex, int zCount) {
   return st;
 }
 
+int PageStepOfKey(const std::string& zKeyText) {
+  static const struct {
+    const char* Key;
+    int Step;
+  } keys[] = {{"Ctrl+Tab", 1},          {"Ctrl+PgDown", 1},   {"Ctrl+Shift+Tab", -1},
+              {"Ctrl+Shift+Backtab", -1}, {"Ctrl+Backtab", -1}, {"Ctrl+PgUp", -1}};
+  for (const auto& k : keys)
+    if (zKeyText == k.Key) return k.Step;
+  return 0;
+}
+
+int PageStep(const std::vector<bool>& zEnabled, int zFrom, int zStep) {
+  const int count = static_cast<int>(zEnabled.size());
+  if (count == 0) return -1;
+  const int dir = zStep < 0 ? -1 : 1;
+  int at = zFrom;
+  if (at < 0 || at >= count) at = dir > 0 ? count - 1 : 0;  // the first step lands on the end asked for
+  for (int n = 0; n < count; ++n) {
+    at = ((at + dir) % count + count) % count;
+    if (at == zFrom) return zFrom;
+    if (zEnabled[static_cast<size_t>(at)]) return at;
+  }
+  return zFrom >= 0 && zFrom < count ? zFrom : -1;
+}
+
 // ---------------------------------------------------------------- quitting
 
 namespace {

@@ -2,8 +2,8 @@
 // What the main window decides without a widget: the captions of the reward
 // counters and of the sync button, the flashing of a counter, the colour of
 // the skin and its setting text, the zoom, the stamp of a document state, the
-// status-bar texts, and which tabs a group close takes and which items of the
-// tab menu are enabled.
+// status-bar texts, which tabs a group close takes, which items of the tab
+// menu are enabled, and which tab the keys bring to the front.
 //
 // Main thread only (plain values).
 
@@ -155,6 +155,18 @@ struct TTabMenuState {
   bool Right = false;
 };
 TTabMenuState TabMenuState(int zIndex, int zCount);
+
+// The keys that bring another open page to the front, as the portable text
+// of a key sequence ("Ctrl+Tab"): 1 for the next tab (Ctrl+Tab, Ctrl+PgDown),
+// -1 for the one before (Ctrl+Shift+Tab, Ctrl+PgUp; Shift+Tab comes as
+// Backtab, so Ctrl+Shift+Backtab and Ctrl+Backtab too); 0 for any other key.
+int PageStepOfKey(const std::string& zKeyText);
+// The tab zStep (1 or -1) brings to the front from zFrom among the tabs
+// zEnabled names (true: a tab that may come to the front), round from the
+// last to the first and back, passing over the others; zFrom when no other
+// tab may come; -1 without tabs. zFrom outside the tabs: the first (1) or
+// the last (-1) that may come.
+int PageStep(const std::vector<bool>& zEnabled, int zFrom, int zStep);
 
 // ---------------------------------------------------------------- quitting
 

@@ -1,5 +1,8 @@
 #include "uMainOpenPage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -9,6 +12,7 @@
 #include <stdexcept>
 
 #include "shell/uImgLists.h"
+#include "shell/uMainFormRules.h"
 #include "shell/uRecordNo.h"
 #include "ui/uDialog.h"
 #include "ui/uFormParent.h"
@@ -48,6 +52,9 @@ TMainOpenPage::TMainOpenPage(QTabWidget* zPageControl) {
   setObjectName(QStringLiteral("MainOpenPage"));
   SetPageControl(zPageControl);
   TFrFrameParentClient::SetCloseTabHook([this](TFrFrameParentClient* f) { return CloseFrame(f); });
+  // the page keys reach the window before any input of it (a grid takes
+  // Ctrl+PgDown, a text box Ctrl+Tab)
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 TMainOpenPage::~TMainOpenPage() {
@@ -252,6 +259,43 @@ void TMainOpenPage::CurrentChanged(int zIndex) {
   FShown = now;
   if (old && pc->indexOf(old) >= 0) PageHide(old);
   if (now) PageShow(now);
+}
+
+bool TMainOpenPage::StepPage(int zStep) {
+  QTabWidget* pc = qPageControl;
+  if (!pc || zStep == 0) return false;
+  std::vector<bool> may;
+  for (int i = 0; i < pc->count(); ++i) may.push_back(pc->isTabEnabled(i) && pc->isTabVisible(i));
+  const int from = pc->currentIndex();
+  const int to = PageStep(may, from, zStep);
+  if (to < 0 || to == from) return false;
+  // the page that comes takes the focus back on its own last input, as
+  // after a click on its tab; a page frame without one on its first
+  QWidget* page = pc->widget(to);
+  QPointer<QWidget> own = page->focusWidget();
+  pc->setCurrentIndex(to);
+  if (own && own != page && page->isAncestorOf(own) && own->isVisible() && own->isEnabled())
+    own->setFocus(Qt::OtherFocusReason);  // as a click: a line's text is not selected
+  else if (TFrFrameParentClient* frame = PageFrame(page))
+    frame->SetFocusControl();
+  return true;
+}
+
+bool TMainOpenPage::eventFilter(QObject* zWatched, QEvent* zEvent) {
+  if (zEvent->type() != QEvent::KeyPress || !qPageControl || !zWatched->isWidgetType()) return false;
+  auto* key = static_cast<QKeyEvent*>(zEvent);
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  if (!(mods & Qt::ControlModifier)) return false;
+  auto* w = static_cast<QWidget*>(zWatched);
+  // keys of the page control's own window only: a dialog or drop-down over it keeps them
+  if (w->window() != qPageControl->window() || QApplication::activePopupWidget() ||
+      QApplication::activeModalWidget())
+    return false;
+  const QKeySequence seq(QKeyCombination(mods, static_cast<Qt::Key>(key->key())));
+  const int step = PageStepOfKey(seq.toString(QKeySequence::PortableText).toStdString());
+  if (step == 0) return false;
+  StepPage(step);
+  return true;
 }
 
 void TMainOpenPage::PageShow(QWidget* zTab) {

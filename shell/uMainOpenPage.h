@@ -25,6 +25,13 @@
 // deletion, so a handler of the page still running, or a completion of its
 // read or save task, never meets a freed page.
 //
+// Keys: in the page control's window Ctrl+Tab and Ctrl+PgDown bring the next
+// tab to the front, Ctrl+Shift+Tab and Ctrl+PgUp the one before, round
+// (PageStepOfKey and PageStep of uMainFormRules), whatever input of the
+// window holds the focus; the page that comes takes the focus as after a
+// click on its tab (its own last input, else its first), a page frame on its
+// FirstInput when the focus was outside the page left.
+//
 // A tab that is not in front shows its caption in the grey of
 // GetHideTabColor; a tab coming to the front gets the skin's colour back and
 // its frame's Action.
@@ -106,6 +113,10 @@ class TMainOpenPage : public QObject {
   void PageShow(QWidget* zTab);
   void PageHide(QWidget* zTab);
 
+  // Brings the tab zStep (1 the next, -1 the one before) from the current
+  // one to the front, round, as the keys do; false when no other tab came.
+  bool StepPage(int zStep);
+
   // The tabs of the page control whose pages hold unsaved edits (IsEdit),
   // in tab order.
   static std::vector<QWidget*> EditedTabs(const QTabWidget* zPageControl);
@@ -116,6 +127,10 @@ class TMainOpenPage : public QObject {
   QWidget* FindTab(const std::string& zTabName) const;
   // The page frame on a tab (its first child that is one); null when none.
   static TFrFrameParentClient* PageFrame(QWidget* zTab);
+
+ protected:
+  // The page keys of the page control's window (see above).
+  bool eventFilter(QObject* zWatched, QEvent* zEvent) override;
 
  private:
   void CurrentChanged(int zIndex);

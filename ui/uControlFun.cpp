@@ -33,6 +33,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uMenuKeys.h"
 
 using namespace hsp;
 
@@ -266,6 +267,28 @@ void TCon::ButtonsTakeEnter(QWidget* zScope) {
   QObject::connect(app, &QApplication::focusChanged, enter, [zScope, enter](QWidget*, QWidget* now) {
     if (QAbstractButton* b = TEnterPresses::TakesEnter(now); b && zScope->isAncestorOf(b)) b->installEventFilter(enter);
   });
+}
+
+void TCon::MemosPassTab(QWidget* zScope) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!zScope || !app) return;
+  QObject::connect(app, &QApplication::focusChanged, zScope, [zScope](QWidget*, QWidget* now) {
+    if (!now || !zScope->isAncestorOf(now)) return;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(now))
+      plain->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(now))
+      rich->setTabChangesFocus(true);
+  });
+}
+
+void TCon::PopupByKey(QMenu* zMenu, const QPoint& zAt) {
+  if (!zMenu) return;
+  const QList<QAction*> actions = zMenu->actions();
+  std::vector<TMenuKeyItem> items;
+  for (const QAction* a : actions) items.push_back({a->isVisible(), a->isEnabled(), a->isSeparator()});
+  const int lit = FirstLitItem(items);
+  if (lit >= 0) zMenu->setActiveAction(actions[lit]);
+  zMenu->popup(zAt);
 }
 
 std::string TCon::ChkErrText(QWidget* Sender, const std::string& pMess) {

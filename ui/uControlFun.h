@@ -23,6 +23,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QListWidget;
 class QObject;
 class QSlider;
@@ -92,6 +93,15 @@ class TCon {
   // the typed work by a second Enter, without a question; Space, a click or
   // Esc still close it.
   static void ButtonsTakeEnter(QWidget* zScope);
+  // Tab and Shift+Tab leave a multi-line text box of zScope (a note, a
+  // record's content) for the next or previous input, as they leave a
+  // one-line box, instead of typing a tab into it: a box is told so as it
+  // takes the focus, the boxes a page makes later too.
+  static void MemosPassTab(QWidget* zScope);
+  // Pops the menu up at zAt (screen) as a key opens it: its first item that
+  // can be taken lit (FirstLitItem of uMenuKeys), so Enter takes it and Down
+  // goes on to the second.
+  static void PopupByKey(QMenu* zMenu, const QPoint& zAt);
   static QWidget* GetActiceForm();
   // The window a dialog of the facade belongs to (a question, a text or an
   // amount input): the active one, else the main window (a dialog just

@@ -39,6 +39,12 @@ TFieldMenu::TFieldMenu(TCondField* zField, QWidget* zCtrl, std::function<void()>
     hsp::CaptionLabel* label = cap->BoundLabel();
     hsp::Skin::SetState(label, "captionLink", true);
     label->setCursor(Qt::PointingHandCursor);
+    // the keys' way to the menu: Tab stops on the caption just before its
+    // box, Space, Enter or Down opens it
+    label->setFocusPolicy(Qt::TabFocus);
+    if (QWidget* before = zCtrl->previousInFocusChain(); before && before != label && before != zCtrl)
+      QWidget::setTabOrder(before, label);
+    QWidget::setTabOrder(label, zCtrl);
     connect(label, &hsp::CaptionLabel::clicked, this, &TFieldMenu::LabelClick);
   }
 }
@@ -50,7 +56,12 @@ void TFieldMenu::LabelClick() {
   auto* cap = hsp::CaptionOf(FCtrl);
   const int labelW = cap && cap->BoundLabel() ? cap->BoundLabel()->width() : 0;
   const QPoint at = FCtrl->mapToGlobal(QPoint(0, 0));
-  FMenu->popup(QPoint(at.x() - labelW, at.y() + FCtrl->height()));
+  const QPoint under(at.x() - labelW, at.y() + FCtrl->height());
+  // a click leaves the focus where it was: a caption holding it was pressed by a key
+  if (cap && cap->BoundLabel() && cap->BoundLabel()->hasFocus())
+    TCon::PopupByKey(FMenu.get(), under);
+  else
+    FMenu->popup(under);
 }
 
 void TFieldMenu::MunuItemClick(int zIdx) {

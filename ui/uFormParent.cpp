@@ -53,6 +53,8 @@ TFFormParent::TFFormParent(QWidget* parent) : QDialog(parent) {
 
   // each button of the dialog that gets the focus takes Enter
   TCon::ButtonsTakeEnter(this);
+  // a multi-line box is left by Tab as a line is
+  TCon::MemosPassTab(this);
 
   pnlNetStateImg = new QFrame(this);
   pnlNetStateImg->setObjectName(QStringLiteral("pnlNetStateImg"));
@@ -148,7 +150,10 @@ void TFFormParent::FocusAnInput() {
   QWidget* now = focusWidget();
   if (now && !qobject_cast<QPushButton*>(now)) return;
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-    if (w->window() != this || qobject_cast<QPushButton*>(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    // a caption that opens a menu takes Tab, but is no input to start on
+    if (w->window() != this || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) ||
+        !(w->focusPolicy() & Qt::TabFocus))
+      continue;
     if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
     w->setFocus(Qt::OtherFocusReason);
     return;

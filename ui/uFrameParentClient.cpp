@@ -68,6 +68,8 @@ TFrFrameParentClient::TFrFrameParentClient(QWidget* AOwner) : TFrFrameParent(AOw
   EndWaitSave();
   // a page's own buttons (查询, 下一步…) take Enter as a dialog's do
   TCon::ButtonsTakeEnter(this);
+  // a multi-line box is left by Tab as a line is
+  TCon::MemosPassTab(this);
 }
 
 void TFrFrameParentClient::SetFocusControl() {
@@ -79,7 +81,7 @@ void TFrFrameParentClient::SetFocusControl() {
 QWidget* TFrFrameParentClient::FirstInput() const {
   // the whole chain once round at most (a window's chain is a ring)
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-    if (!isAncestorOf(w)) continue;
+    if (!isAncestorOf(w) || qobject_cast<QLabel*>(w)) continue;  // a caption that opens a menu is no input
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window())) return w;
   }
   return nullptr;

@@ -106,7 +106,8 @@ class TFrFrameParentClient : public TFrFrameParent {
   // click first; a page that holds the focus keeps it where it is.
   void SetFocusControl() override;
   // Where the page takes the focus: base, the first shown and enabled
-  // widget of the page in the window's Tab chain; null when it has none.
+  // widget of the page in the window's Tab chain that is no caption (a
+  // caption opening a field menu takes Tab too); null when it has none.
   virtual QWidget* FirstInput() const;
   // Asks when the page is edited; IsClose false keeps the page open. A page
   // whose save runs stays open (cMsgSaveRunning as a tip).

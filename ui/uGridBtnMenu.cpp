@@ -166,7 +166,12 @@ void TGridBtnMenu::MakeCurrent(int ACol, int ARow) {
   qGrid->SelectRow(ARow);
 }
 
-void TGridBtnMenu::Popup(const QPoint& zGlobal) { qMenu->popup(zGlobal); }
+void TGridBtnMenu::Popup(const QPoint& zGlobal, bool zByKey) {
+  if (zByKey)
+    TCon::PopupByKey(qMenu, zGlobal);
+  else
+    qMenu->popup(zGlobal);
+}
 
 void TGridBtnMenu::BtnClick(int ACol, int ARow) {
   if (!qGrid) return;
@@ -179,10 +184,10 @@ void TGridBtnMenu::BtnClick(int ACol, int ARow) {
   Popup(base->mapToGlobal(cell.bottomLeft()));
 }
 
-void TGridBtnMenu::ShowMenu(int X, int Y, int ARow, int ACol) {
+void TGridBtnMenu::ShowMenu(int X, int Y, int ARow, int ACol, bool zByKey) {
   qPoint = QPoint(ACol, ARow);
   if (!getButton(ARow)) return;
   if (qOnShowMenu && !qOnShowMenu(this, ACol, ARow)) return;
   MakeCurrent(ACol, ARow);
-  Popup(QPoint(X, Y));
+  Popup(QPoint(X, Y), zByKey);
 }

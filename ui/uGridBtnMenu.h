@@ -76,9 +76,10 @@ class TGridBtnMenu : public QObject {
   int BtnCount() const;
   // The column of the buttons; -1 while there are none.
   int BtnCol() const { return qCol; }
-  // Opens the menu for a cell at a screen point (a right click): not when
-  // the row has no button or FOnShowMenu refuses.
-  void ShowMenu(int X, int Y, int ARow, int ACol);
+  // Opens the menu for a cell at a screen point (a right click; zByKey: the
+  // menu key or Shift+F10, its first item lit): not when the row has no
+  // button or FOnShowMenu refuses.
+  void ShowMenu(int X, int Y, int ARow, int ACol, bool zByKey = false);
   // What a click on the button of a row does: the row alone becomes current
   // and the menu opens under the button's cell.
   void BtnClick(int ACol, int ARow);
@@ -113,7 +114,7 @@ class TGridBtnMenu : public QObject {
   QAction* TopItem(const std::string& aCpt) const;
   QAction* AddItem(QMenu* zMenu, const ISuperObject& zBtnRow);
   void ItemClick(QAction* zItem);
-  void Popup(const QPoint& zGlobal);
+  void Popup(const QPoint& zGlobal, bool zByKey = false);
   void MakeCurrent(int ACol, int ARow);
 
   int qCol = -1;

@@ -82,7 +82,7 @@ class TMenuKeys : public QObject {
     const int col = std::max(g->Col(), g->FixedCols()), row = g->Row();
     const QRect cell = g->CellScreenRect(col, row);
     if (cell.isEmpty()) return false;
-    return FData->ShowMenus(cell.bottomLeft(), col, row);
+    return FData->ShowMenus(cell.bottomLeft(), col, row, true);
   }
 
  private:
@@ -320,15 +320,15 @@ void TGridData::GridMouseDown(QMouseEvent* e, int ACol, int ARow) {
   ShowMenus(e->globalPosition().toPoint(), ACol, ARow);
 }
 
-bool TGridData::ShowMenus(const QPoint& zGlobal, int ACol, int ARow) {
+bool TGridData::ShowMenus(const QPoint& zGlobal, int ACol, int ARow, bool zByKey) {
   hsp::DataGrid* g = FGrid();
   if (!g) return false;
   if (qToolBar && g->SelectedRowCount() > 1) {
-    qToolBar->ShowMenu(zGlobal.x(), zGlobal.y(), ACol, ARow);
+    qToolBar->ShowMenu(zGlobal.x(), zGlobal.y(), ACol, ARow, zByKey);
     return true;
   }
   if (!qBtnMenu || ARow <= 0 || ACol <= 0 || GetRowData(ARow).IsNil()) return false;
-  qBtnMenu->ShowMenu(zGlobal.x(), zGlobal.y(), ARow, ACol);
+  qBtnMenu->ShowMenu(zGlobal.x(), zGlobal.y(), ARow, ACol, zByKey);
   return true;
 }
 

@@ -123,9 +123,9 @@ class TGridData {
   void GridMouseDown(QMouseEvent* e, int ACol, int ARow);
   // The menu a right click at zGlobal over the cell opens, the batch menu
   // over several selected rows, else the row's menu; the keyboard's menu
-  // key and Shift+F10 open it for the current cell, under it. True when one
-  // opened.
-  bool ShowMenus(const QPoint& zGlobal, int ACol, int ARow);
+  // key and Shift+F10 open it for the current cell, under it, with its first
+  // item lit (zByKey). True when one opened.
+  bool ShowMenus(const QPoint& zGlobal, int ACol, int ARow, bool zByKey = false);
 
  private:
   struct TSource;

@@ -84,8 +84,12 @@ std::vector<QWidget*> TabStopsInReadingOrder(QWidget* zRoot) {
   std::vector<QWidget*> shown, hidden;
   for (QWidget* w : TabStops(zRoot)) (w->isVisibleTo(zRoot) ? shown : hidden).push_back(w);
   std::vector<TPnlCtrl> ctrls;
+  // the rows are spaced by a width no stop reaches past: a root not laid out
+  // yet (a frame before its dialog sizes it) is narrower than what it holds
+  int width = std::max(1, zRoot->width());
   for (size_t i = 0; i < shown.size(); ++i) {
     const QPoint at = shown[i]->mapTo(zRoot, QPoint(0, 0));
+    width = std::max(width, at.x() + shown[i]->width() + 1);
     TPnlCtrl c;
     c.Name = std::to_string(i);
     c.Parent = "root";
@@ -97,7 +101,7 @@ std::vector<QWidget*> TabStopsInReadingOrder(QWidget* zRoot) {
   // a row is opened by the highest control met first
   std::stable_sort(ctrls.begin(), ctrls.end(), [](const TPnlCtrl& a, const TPnlCtrl& b) { return a.Top < b.Top; });
   TPnlOrder order;
-  order.AddPanel("root", std::max(1, zRoot->width()), ctrls);
+  order.AddPanel("root", width, ctrls);
   std::vector<QWidget*> out;
   for (const TPnlCtrl& c : order.Order()) out.push_back(shown[std::stoul(c.Name)]);
   out.insert(out.end(), hidden.begin(), hidden.end());

@@ -311,11 +311,14 @@ void TTool::Relayout() {
   UpdatePost();
 }
 
-bool TTool::ShowMenu(int X, int Y, int ACol, int ARow) {
+bool TTool::ShowMenu(int X, int Y, int ACol, int ARow, bool zByKey) {
   (void)ACol;
   (void)ARow;
   if (!FBatMenu) return false;
-  FBatMenu->popup(QPoint(X, Y));
+  if (zByKey)
+    TCon::PopupByKey(FBatMenu, QPoint(X, Y));
+  else
+    FBatMenu->popup(QPoint(X, Y));
   return true;
 }
 
@@ -370,12 +373,7 @@ void TTool::ShowCommands() {
   if (!FCmdMenu || !qToolPanel) return;
   FillCommands(FCmdMenu, 0, false);
   if (FCmdMenu->isEmpty()) return;
-  for (QAction* a : FCmdMenu->actions())
-    if (!a->isSeparator() && a->isEnabled()) {
-      FCmdMenu->setActiveAction(a);
-      break;
-    }
-  FCmdMenu->popup(qToolPanel->mapToGlobal(QPoint(0, qToolPanel->height())));
+  TCon::PopupByKey(FCmdMenu, qToolPanel->mapToGlobal(QPoint(0, qToolPanel->height())));
 }
 
 void TTool::FillCommands(QMenu* zMenu, size_t zFrom, bool zKeys) {

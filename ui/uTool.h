@@ -87,9 +87,9 @@ class TTool : public QObject {
   // A menu item takes the caption; a button takes it and the bar is laid
   // out again.
   void SttCaption(const std::string& zBtnName, const std::string& zNewCaption);
-  // Pops the batch menu up at the screen point (X, Y) when the bar has one;
-  // true when it did.
-  bool ShowMenu(int X, int Y, int ACol, int ARow);
+  // Pops the batch menu up at the screen point (X, Y) when the bar has one,
+  // opened by a key with its first item lit; true when it did.
+  bool ShowMenu(int X, int Y, int ACol, int ARow, bool zByKey = false);
   // Keeps the bar at the bottom of the host panel, at its left padding; a
   // host narrower than the bar gets it compact (captions without pictures),
   // and the buttons that still find no room go to the overflow menu, so

@@ -5,6 +5,7 @@
 // "T_SaveNew" from the saved level and the follow-up reminder. Pictures go to
 // /tmp/png/crmcomm/.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -186,6 +187,24 @@ TEST_F(CrmCommPage, OnAShortPageAFocusedInputIsScrolledIntoSight) {
   page->cmb_Level->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(page->spnl_TopTool->mapTo(page, QPoint(0, 0)).y(), 0);
+}
+
+// By keys alone the required keyword under the content is reached: Tab
+// leaves the multi-line content box for it (the box used to take Tab as a
+// character and keep the focus), Shift+Tab goes back; nothing is typed into
+// the content by either.
+TEST_F(CrmCommPage, TabLeavesTheContentForTheKeywordAndShiftTabComesBack) {
+  Open(810, R2);
+  page->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+  page->mmo_Comm->setFocus();
+  ASSERT_TRUE(page->mmo_Comm->hasFocus());
+  QTest::keyClicks(page->mmo_Comm, "abc");
+  QTest::keyClick(page->mmo_Comm, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), page->edt_Keyword);
+  QTest::keyClick(page->edt_Keyword, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), page->mmo_Comm);
+  EXPECT_EQ(page->mmo_Comm->toPlainText(), QStringLiteral("abc")) << "no tab typed into the content";
 }
 
 TEST_F(CrmCommPage, NoRecordsAndTheLengthRequired) {

@@ -4,16 +4,19 @@
 // frame then shows; refusals (no code asked, a wrong or used code, differing
 // passwords, a bad number) send nothing or show the server's text; the
 // countdown is stepped tick by tick; a main user resets his password and
-// signs on with the new one. Pictures go to /tmp/png/lr/.
+// signs on with the new one; every frame's links and buttons are reached by
+// Tab in reading order and pressed by keys. Pictures go to /tmp/png/lr/.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,4 +297,93 @@ TEST_F(LogonRegTest, AMainUserResetsHisPasswordWithACodeUsedOnce) {
   EXPECT_FALSE(again.B("Result"));
   EXPECT_EQ(again.S("ResultMess"), "验证码不正确！");
   EXPECT_TRUE(signsOn("new"));
+}
+
+namespace {
+
+// The widgets Tab stops on in the frame, from its first input once round.
+std::vector<std::string> TabRound(QWidget* zFirst) {
+  std::vector<std::string> out;
+  zFirst->setFocus();
+  QWidget* w = zFirst;
+  for (int n = 0; n < 20; ++n) {
+    out.push_back(w->objectName().toStdString());
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = w->window()->focusWidget();
+    if (!w || w == zFirst) break;
+  }
+  return out;
+}
+
+// How far two pictures of one widget differ: the pixels whose colour moved.
+int ChangedPixels(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+}  // namespace
+
+// The links of every frame (直接登录, 免费注册, 演示账号, 切换账户, 忘记密码)
+// and the code button take the focus by Tab, in reading order among the
+// boxes and buttons, show a ring while they hold it, and Space or Enter
+// presses them; a click on one leaves the focus where it was.
+TEST_F(LogonRegTest, TheLinksAreReachedByTabRingedAndPressedByKeys) {
+  QPointer<Tfrm_Logon> d = Open();
+  ASSERT_TRUE(d);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  const auto press = [](QToolButton* b, Qt::Key k) {
+    b->setFocus();
+    QTest::keyClick(b, k);
+  };
+  auto* sw = WaitFrame<TFrLogonSwitch>(d);
+  ASSERT_NE(sw, nullptr);
+  EXPECT_EQ(TabRound(sw->pb_Acc), (std::vector<std::string>{"pb_Acc", "pb_Book", "pb_Aff", "btn4", "sSpeedButton1", "btn3"}));
+  // the ring: the link drawn otherwise while it holds the focus
+  sw->pb_Acc->setFocus();
+  const QImage plain = sw->sSpeedButton1->grab().toImage();
+  sw->sSpeedButton1->setFocus();
+  ASSERT_TRUE(sw->sSpeedButton1->hasFocus());
+  EXPECT_GT(ChangedPixels(plain, sw->sSpeedButton1->grab().toImage()), plain.width() + plain.height())
+      << "a ring round the link";
+  GrabPng(d, "lr", "switch_link_focused.png");
+  press(sw->btn3, Qt::Key_Space);  // 免费注册
+  auto* reg = WaitFrame<TFrLogonReg>(d);
+  ASSERT_NE(reg, nullptr);
+  EXPECT_EQ(TabRound(reg->edt_CoName), (std::vector<std::string>{"edt_CoName", "edt_Account", "edt_VCode", "btn_Code",
+                                                              "edt_Pass", "edt_PassR", "btn_Reg", "btn3"}));
+  press(reg->btn3, Qt::Key_Return);  // 直接登录
+  auto* main = WaitFrame<TFrLogonMain>(d);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(TabRound(main->pb_User), (std::vector<std::string>{"pb_User", "edt_Pass", "chk_AutoPass", "btnRetPass",
+                                                            "btn_Logon", "btn_Switch", "btn_Reg", "btn_Dome"}));
+  press(main->btnRetPass, Qt::Key_Space);  // 忘记密码
+  auto* reset = WaitFrame<TFrLogonRetPass>(d);
+  ASSERT_NE(reset, nullptr);
+  EXPECT_EQ(TabRound(reset->edt_Account), (std::vector<std::string>{"edt_Account", "edt_VCode", "btn_Code", "edt_Pass",
+                                                                 "edt_PassR", "btn_ResetPass", "btn3"}));
+  press(reset->btn3, Qt::Key_Space);  // 直接登录
+  main = WaitFrame<TFrLogonMain>(d);
+  ASSERT_NE(main, nullptr);
+  // a click leaves the focus in the box
+  main->edt_Pass->setFocus();
+  QTest::mouseClick(main->btn_Dome, Qt::LeftButton);
+  EXPECT_EQ(d->focusWidget(), main->edt_Pass);
+  main->pb_User->setText(Q("admin"));
+  main->edt_Pass->clear();
+  press(main->btn_Dome, Qt::Key_Return);  // 演示账号: fills in, sends nothing
+  QTest::qWait(50);
+  EXPECT_EQ(main->pb_User->text(), Q("演示"));
+  EXPECT_EQ(main->edt_Pass->text(), Q("1"));
+  EXPECT_EQ(Loads, 0);
+  press(main->btn_Reg, Qt::Key_Space);  // 免费注册
+  reg = WaitFrame<TFrLogonReg>(d);
+  ASSERT_NE(reg, nullptr);
+  press(reg->btn3, Qt::Key_Return);
+  main = WaitFrame<TFrLogonMain>(d);
+  ASSERT_NE(main, nullptr);
+  press(main->btn_Switch, Qt::Key_Return);  // 切换账户
+  EXPECT_NE(WaitFrame<TFrLogonSwitch>(d), nullptr);
 }

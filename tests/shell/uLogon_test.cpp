@@ -183,12 +183,21 @@ std::vector<std::string> RowTexts(QTreeWidget* lv, int column) {
 }  // namespace
 
 TEST_F(LogonDialogTest, FirstStartSignsOnToTheDemoByClicksAndByKeys) {
+  // a link: clicked, or reached by Tab from the frame's focused input and
+  // pressed by Enter
+  const auto clickLink = [](Tfrm_Logon*, QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+  const auto keyLink = [](Tfrm_Logon* d, QToolButton* b) {
+    for (int n = 0; n < 12 && d->focusWidget() != b; ++n) QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(d->focusWidget(), b) << "Tab reaches " << b->text().toStdString();
+    QTest::keyClick(b, Qt::Key_Return);
+  };
   struct {
     const char* how;
+    std::function<void(Tfrm_Logon*, QToolButton*)> link;
     std::function<void(Tfrm_Logon*, TFrLogonMain*)> press;
   } const ways[] = {
-      {"clicks", [](Tfrm_Logon*, TFrLogonMain* f) { QTest::mouseClick(f->btn_Logon, Qt::LeftButton); }},
-      {"keys",
+      {"clicks", clickLink, [](Tfrm_Logon*, TFrLogonMain* f) { QTest::mouseClick(f->btn_Logon, Qt::LeftButton); }},
+      {"keys", keyLink,
        [](Tfrm_Logon* d, TFrLogonMain* f) {
          f->pb_User->setFocus();
          QTest::keyClick(f->pb_User, Qt::Key_Return);
@@ -218,14 +227,14 @@ TEST_F(LogonDialogTest, FirstStartSignsOnToTheDemoByClicksAndByKeys) {
     EXPECT_EQ(boxes.Count(), 0) << "the shipped file is current: no old-database message";
     if (std::string(way.how) == "clicks") GrabPng(d, "lg", "switch_frame.png");
 
-    QTest::mouseClick(sw->sSpeedButton1, Qt::LeftButton);  // 直接登录
+    way.link(d, sw->sSpeedButton1);  // 直接登录
     auto* main = WaitFrame<TFrLogonMain>(d);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->pb_User->text(), Q("admin")) << "nobody remembered for the account";
     EXPECT_EQ(main->edt_Pass->text(), QString());
     EXPECT_EQ(main->lbl_Info->text(), Q("默认账套->总部"));
 
-    QTest::mouseClick(main->btn_Dome, Qt::LeftButton);  // 演示账号: fills in, sends nothing
+    way.link(d, main->btn_Dome);  // 演示账号: fills in, sends nothing
     QTest::qWait(50);
     EXPECT_EQ(main->pb_User->text(), Q("演示"));
     EXPECT_EQ(main->edt_Pass->text(), Q("1"));

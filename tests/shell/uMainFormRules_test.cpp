@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -251,6 +252,45 @@ TEST(MainFormRules, AGroupCloseTakesItsTabsAndNeverTheHomeTab) {
       EXPECT_LE(r.To, c.last);
     }
   }
+}
+
+// The keys that bring another open page to the front (the portable text Qt
+// makes of the key pressed), and the tab they bring: round, passing over
+// tabs that may not come; no key without Ctrl, none with another modifier.
+TEST(MainFormRules, PageKeysStepRoundTheTabsThatMayCome) {
+  const struct {
+    const char* key;
+    int step;
+  } keys[] = {
+      {"Ctrl+Tab", 1},           {"Ctrl+PgDown", 1},   {"Ctrl+Shift+Tab", -1}, {"Ctrl+Shift+Backtab", -1},
+      {"Ctrl+Backtab", -1},      {"Ctrl+PgUp", -1},    {"Tab", 0},             {"Backtab", 0},
+      {"Shift+Backtab", 0},      {"PgDown", 0},        {"PgUp", 0},            {"Ctrl+Alt+Tab", 0},
+      {"Alt+Tab", 0},            {"Ctrl+Shift+PgDown", 0}, {"Meta+Tab", 0},    {"", 0},
+  };
+  for (const auto& k : keys) EXPECT_EQ(PageStepOfKey(k.key), k.step) << k.key;
+
+  const std::vector<bool> all(4, true);
+  const std::vector<bool> thirdOff = {true, true, false, true};
+  const std::vector<bool> onlyFirst = {true, false, false};
+  const struct {
+    const char* what;
+    const std::vector<bool>* may;
+    int from, step, want;
+  } cases[] = {
+      {"next", &all, 1, 1, 2},
+      {"the last's next is the first", &all, 3, 1, 0},
+      {"the one before", &all, 2, -1, 1},
+      {"the first's one before is the last", &all, 0, -1, 3},
+      {"a tab that may not come is passed over forward", &thirdOff, 1, 1, 3},
+      {"and backward", &thirdOff, 3, -1, 1},
+      {"no other tab may come: stays", &onlyFirst, 0, 1, 0},
+      {"from none: the first", &all, -1, 1, 0},
+      {"from none backward: the last", &all, -1, -1, 3},
+      {"from past the end backward: the last that may come", &thirdOff, 5, -1, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PageStep(*c.may, c.from, c.step), c.want) << c.what;
+  EXPECT_EQ(PageStep({}, 0, 1), -1) << "no tabs";
+  EXPECT_EQ(PageStep({false, false}, -1, 1), -1) << "none may come";
 }
 
 TEST(MainFormRules, TheTabMenuOffersOnlyWhatItCanClose) {

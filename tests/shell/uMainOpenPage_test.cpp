@@ -5,11 +5,13 @@
 // and a row in the error table; closing follows the tab history, a frame
 // that refuses keeps its tab, and a page closed while its read task runs, or
 // from inside its own handler, is freed only once nothing of it runs; hidden
-// tabs are drawn grey; dialogs by class, shown with the main window
-// disabled, answer true only for result 6.
+// tabs are drawn grey; Ctrl+Tab and Ctrl+PgDown, Ctrl+Shift+Tab and
+// Ctrl+PgUp step round the tabs; dialogs by class, shown with the main
+// window disabled, answer true only for result 6.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QPointer>
 #include <QTabBar>
@@ -369,6 +371,93 @@ TEST_F(MainOpenPageTest, HiddenTabsAreGreyAndTheTabInFrontTakesTheSkinsColour) {
   EXPECT_FALSE(bar->tabTextColor(1).isValid());
   EXPECT_EQ(bar->tabTextColor(2), GetHideTabColor());
   EXPECT_EQ(Pm->PageNameList(), (std::vector<std::string>{"mtTFrInvList1002", "mtTFrInvList1001"}));
+}
+
+// The keys' way between the open pages: Ctrl+Tab and Ctrl+PgDown bring the
+// next tab to the front, Ctrl+Shift+Tab (Backtab, as X11 sends it) and
+// Ctrl+PgUp the one before, round over the home tab, from whatever input
+// holds the focus (a multi-line box, which takes Tab itself); the page that
+// comes takes the focus on its own last input, else its first; a disabled
+// tab is passed over; another window's keys switch nothing.
+TEST_F(MainOpenPageTest, CtrlTabAndCtrlPageKeysBringTheOtherPagesToTheFront) {
+  Pc.show();
+  Pc.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Pc));
+  Open(1001);
+  Open(1002);
+  Open(1003);
+  ASSERT_EQ(Pc.count(), 4);
+  auto input = [&](int i) { return TMainOpenPage::PageFrame(Pc.widget(i))->findChild<QLineEdit*>("edt_Probe"); };
+  EXPECT_EQ(QApplication::focusWidget(), input(3));
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &Pc;
+    QTest::keyClick(to, k, m);
+    QCoreApplication::processEvents();
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  key(Qt::Key_Tab, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 0) << "round from the last to home";
+  key(Qt::Key_Tab, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), input(1)) << "the page that comes takes the focus on its input";
+  key(Qt::Key_PageDown, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), input(2));
+  key(Qt::Key_Backtab, ctrlShift);
+  EXPECT_EQ(Pc.currentIndex(), 1);
+  key(Qt::Key_Tab, ctrlShift);
+  EXPECT_EQ(Pc.currentIndex(), 0);
+  key(Qt::Key_PageUp, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 3) << "round from home to the last";
+  EXPECT_EQ(Log.Calls.back(), "Action FrmtTFrInvList1003") << "shown as a click on its tab shows it";
+
+  // a page's own last input takes the focus again; a multi-line box that
+  // holds the focus lets the keys through
+  TFrFrameParentClient* second = TMainOpenPage::PageFrame(Pc.widget(2));
+  auto* memo = new QPlainTextEdit(second);
+  memo->setGeometry(20, 100, 200, 60);
+  memo->show();
+  key(Qt::Key_PageUp, ctrl);
+  ASSERT_EQ(Pc.currentIndex(), 2);
+  memo->setFocus();
+  key(Qt::Key_Tab, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 3);
+  EXPECT_TRUE(memo->toPlainText().isEmpty()) << "no tab typed into the box";
+  key(Qt::Key_PageUp, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), memo);
+
+  // a line's text is kept as a click on the tab keeps it: not selected, so
+  // the next key typed adds to it
+  input(3)->setText(QStringLiteral("报价"));
+  key(Qt::Key_PageDown, ctrl);
+  input(3)->setFocus();
+  input(3)->end(false);
+  key(Qt::Key_PageUp, ctrl);
+  key(Qt::Key_PageDown, ctrl);
+  ASSERT_EQ(QApplication::focusWidget(), input(3));
+  EXPECT_FALSE(input(3)->hasSelectedText());
+  QTest::keyClicks(input(3), "1");
+  EXPECT_EQ(input(3)->text(), QStringLiteral("报价1"));
+  key(Qt::Key_PageUp, ctrl);
+  ASSERT_EQ(Pc.currentIndex(), 2);
+
+  // a disabled tab is passed over
+  Pc.setTabEnabled(3, false);
+  key(Qt::Key_PageDown, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 0);
+  Pc.setTabEnabled(3, true);
+
+  // another window's keys are its own
+  QWidget other;
+  auto* otherInput = new QLineEdit(&other);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  otherInput->setFocus();
+  QTest::keyClick(otherInput, Qt::Key_Tab, ctrl);
+  QTest::keyClick(otherInput, Qt::Key_PageDown, ctrl);
+  EXPECT_EQ(Pc.currentIndex(), 0);
 }
 
 TEST_F(MainOpenPageTest, ClosingAPageWhileItsReadRunsOrFromItsOwnHandlerFreesItSafely) {

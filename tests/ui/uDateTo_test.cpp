@@ -6,7 +6,9 @@
 #include "ui/uDateTo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -203,6 +205,52 @@ TEST_F(CondTest, TheFieldMenuSwitchesFieldAndPrintCaption) {
   // the caption with more characters makes room: the label stays right of
   // the left bar and clear of it
   EXPECT_TRUE(RightOf(LabelOf(box), panel.findChild<QFrame*>(QStringLiteral("pnlLeftBar"))));
+}
+
+// The field menu without the mouse: Tab stops on the caption just before
+// its box (and Shift+Tab from the box comes back to it), the caption lit while
+// it holds the focus; Space, Enter or Down opens the menu with its first item
+// lit, Down and Enter in it switch the field; a click opens it with none lit
+// and leaves the focus where it was.
+TEST_F(CondTest, TheFieldMenuOpensByKeysFromItsCaption) {
+  auto* before = new QLineEdit(&panel);
+  before->setGeometry(10, 6, 60, 26);
+  TDateTo d(&panel, true, "单据日期", "sr_Date", "交货日期", "sr_DlvDate", false);
+  hsp::CapPopupBox* box = d.DateBox();
+  hsp::CaptionLabel* label = LabelOf(box);
+  QMenu* menu = d.FieldMenu()->Menu();
+  panel.show();
+  panel.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+  before->setFocus();
+  const QImage plain = label->grab().toImage();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), label) << "Tab stops on the caption";
+  EXPECT_NE(label->grab().toImage(), plain) << "the caption shows it holds the focus";
+  QTest::keyClick(label, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), box) << "then on its box";
+  QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), label);
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(label, key);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), menu->actions()[0]) << "the first item lit";
+    menu->hide();
+  }
+  QTest::keyClick(label, Qt::Key_Space);
+  ASSERT_TRUE(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(d.Fld(), "sr_DlvDate");
+  EXPECT_EQ(label->text(), QStringLiteral("交货日期∨"));
+  before->setFocus();
+  QTest::mouseClick(label, Qt::LeftButton);
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->activeAction(), nullptr) << "a click lights none";
+  menu->hide();
+  EXPECT_EQ(QApplication::focusWidget(), before) << "a click leaves the focus where it was";
 }
 
 TEST_F(CondTest, DepotConditionWithTwoFields) {

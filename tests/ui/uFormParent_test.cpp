@@ -3,8 +3,10 @@
 // of combo boxes, the offline badge.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +29,7 @@
 #include "ui/uDialog.h"
 #include "ui/uDm.h"
 #include "ui/uFormParent.h"
+#include "ui/uFrameParentClient.h"
 #include "ui/uPnlMoveFocus.h"
 
 namespace {
@@ -528,6 +531,41 @@ TEST_F(FormParentTest, EnterPressesAFocusedToolButtonNotTheDialogsDefault) {
   }
   EXPECT_EQ(adds, 2);
   EXPECT_EQ(oks, 0) << "the dialog's default was not pressed";
+}
+
+// Tab and Shift+Tab leave a multi-line box of a dialog or a page for the
+// next or previous input, as they leave a line, also a box made after the
+// dialog or page was built; no tab character is typed into it.
+TEST_F(FormParentTest, TabLeavesTheMultiLineBoxesOfDialogsAndPages) {
+  TFFormParent dlg;
+  TFrFrameParentClient page(nullptr);
+  for (QWidget* host : {static_cast<QWidget*>(&dlg), static_cast<QWidget*>(&page)}) {
+    SCOPED_TRACE(host == &dlg ? "dialog" : "page");
+    host->resize(400, 300);
+    auto* first = new QLineEdit(host);
+    first->setGeometry(10, 10, 200, 26);
+    auto* plain = new QPlainTextEdit(host);
+    plain->setGeometry(10, 40, 200, 60);
+    auto* rich = new QTextEdit(host);
+    rich->setGeometry(10, 110, 200, 60);
+    auto* last = new QLineEdit(host);
+    last->setGeometry(10, 180, 200, 26);
+    Show(host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host));
+    const std::vector<QWidget*> chain = {first, plain, rich, last};
+    first->setFocus();
+    for (size_t i = 1; i < chain.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), chain[i]) << "Tab " << i;
+    }
+    for (size_t i = chain.size() - 1; i > 0; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), chain[i - 1]) << "Shift+Tab " << i;
+    }
+    EXPECT_TRUE(plain->toPlainText().isEmpty());
+    EXPECT_TRUE(rich->toPlainText().isEmpty());
+    host->hide();
+  }
 }
 
 // A keyboard user sees which button Enter or Space would press: the focused

@@ -240,8 +240,10 @@ TEST_F(GridBtnMenuTest, EveryDataRowGetsADrawnButtonThatOpensTheMenuUnderIt) {
 // The keyboard reaches a row's menu: the menu key (a context menu asked by
 // the keyboard) and Shift+F10 on the list open the current row's menu under
 // its cell, as a right click does there (修改, 退货, 作废 were out of reach
-// without the mouse: Enter on a row opens nothing of them); other keys, and
-// a list without rows, open nothing.
+// without the mouse: Enter on a row opens nothing of them), with its first
+// item lit so that Enter takes it and Down goes on (it opened with none lit);
+// a click opens it with none lit; other keys, and a list without rows, open
+// nothing.
 TEST_F(GridBtnMenuTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu) {
   menu->Refresh(ParseJson(R"([{"ID":1001,"PID":0},{"ID":1007,"PID":0}])"));
   Fill(3);
@@ -271,8 +273,17 @@ TEST_F(GridBtnMenuTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu) {
     EXPECT_EQ(menu->Point(), QPoint(1, row));
     EXPECT_EQ(grid->SelectedRows(), QVector<int>{row});
     EXPECT_EQ(menu->Menu()->pos(), grid->CellScreenRect(1, row).bottomLeft());
+    const QList<QAction*> items = menu->Menu()->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(menu->Menu()->activeAction(), items[0]) << "the first item lit";
+    QTest::keyClick(menu->Menu(), Qt::Key_Down);
+    EXPECT_EQ(menu->Menu()->activeAction(), items[1]) << "Down goes on to the second";
     menu->Menu()->hide();
   }
+  menu->Btn(row).Click();
+  ASSERT_TRUE(menu->Menu()->isVisible());
+  EXPECT_EQ(menu->Menu()->activeAction(), nullptr) << "a click lights none";
+  menu->Menu()->hide();
   Fill(0);
   QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_FALSE(menu->Menu()->isVisible()) << "no row, no menu";

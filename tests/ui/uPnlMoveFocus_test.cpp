@@ -245,4 +245,14 @@ TEST(TabStops, InReadingOrderWhateverTheOrderTheyWereMadeIn) {
     walked.push_back(QApplication::focusWidget());
   }
   EXPECT_EQ(names(walked), (std::vector<std::string>{"l1a", "l1b", "r1", "l2", "r2", "bottom"}));
+
+  // a root not laid out yet, narrower than what it holds (a logon frame
+  // before its dialog sized it put 忘记密码 after 登  录 below it), is read
+  // by its inputs' places alone
+  QWidget unsized;
+  unsized.resize(100, 30);
+  input(&unsized, "a2", 20, 60);
+  input(&unsized, "b1", 250, 20);
+  input(&unsized, "a1", 20, 20);
+  EXPECT_EQ(names(TabStopsInReadingOrder(&unsized)), (std::vector<std::string>{"a1", "b1", "a2"}));
 }

@@ -14,26 +14,19 @@
 
 namespace {
 
-// The panel's grid: two columns of captioned inputs.
-constexpr int kCptW = 92;    // room for the captions left of an input
-constexpr int kColW = 240;   // an input of the left column
-constexpr int kGap = 20;
+// The panel's rows; its columns are those of EnInfoColumns.
 constexpr int kRowH = 36;
 constexpr int kCtrlH = 27;
-constexpr int kPanelW = TFrSettFrParent::kPageW - 2 * TFrSettFrParent::kMarginLR;
-constexpr int kRightX = kCptW + kColW + kGap + kCptW;
-constexpr int kFullW = kPanelW - kCptW;
+static_assert(kEnInfoPanelW == TFrSettFrParent::kPageW - 2 * TFrSettFrParent::kMarginLR);
 
 constexpr const char* cTypeList = "1=商贸型,2=生产型";
 
+// An input of the panel, placed by PlaceInputs.
 template <class T>
-T* Input(QWidget* panel, const char* name, const char* caption, int row, bool right, bool full = false) {
+T* Input(QWidget* panel, const char* name, const char* caption) {
   auto* w = new T(panel);
   w->setObjectName(QString::fromLatin1(name));
   w->SetCaption(QString::fromUtf8(caption));
-  const int x = right ? kRightX : kCptW;
-  const int width = full ? kFullW : right ? kPanelW - kRightX : kColW;
-  w->setGeometry(x, row * kRowH + (kRowH - kCtrlH) / 2, width, kCtrlH);
   SetCtrlTag(w, -1);
   return w;
 }
@@ -47,28 +40,25 @@ TFrParamEnInfo::TFrParamEnInfo(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   setObjectName(QStringLiteral("FrParamEnInfo"));
   sPanel1 = new QFrame(this);
   sPanel1->setObjectName(QStringLiteral("sPanel1"));
-  sPanel1->setGeometry(kMarginLR, kMarginTop, kPanelW, 11 * kRowH + 8);
 
-  edt_Lname = Input<hsp::CapEdit>(sPanel1, "edt_Lname", "账户名", 0, false);
-  edt_PhNum = Input<hsp::CapEdit>(sPanel1, "edt_PhNum", "账户号码", 0, true);
-  edt_EnName = Input<hsp::CapEdit>(sPanel1, "edt_EnName", "公司名称", 1, false, true);
-  edt_TaxNum = Input<hsp::CapEdit>(sPanel1, "edt_TaxNum", "税号(注册号)", 2, false);
-  edt_Contact = Input<hsp::CapEdit>(sPanel1, "edt_Contact", "联系人", 2, true);
-  cbb_Industr = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Industr", "所属行业", 3, false);
-  edt_Tel = Input<hsp::CapEdit>(sPanel1, "edt_Tel", "业务电话", 3, true);
-  cbb_Type = Input<hsp::CapPopupBox>(sPanel1, "cbb_Type", "公司类别", 4, false);
-  edt_Date = Input<hsp::CapDateEdit>(sPanel1, "edt_Date", "注册日期", 4, true);
-  edt_MAreas = Input<hsp::CapEdit>(sPanel1, "edt_MAreas", "主营范围", 5, false, true);
-  cbb_Prv = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Prv", "所在省份", 6, false);
-  cbb_City = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_City", "所在城市", 6, true);
-  edt_Adr = Input<hsp::CapEdit>(sPanel1, "edt_Adr", "公司地址", 7, false, true);
+  edt_Lname = Input<hsp::CapEdit>(sPanel1, "edt_Lname", "账户名");
+  edt_PhNum = Input<hsp::CapEdit>(sPanel1, "edt_PhNum", "账户号码");
+  edt_EnName = Input<hsp::CapEdit>(sPanel1, "edt_EnName", "公司名称");
+  edt_TaxNum = Input<hsp::CapEdit>(sPanel1, "edt_TaxNum", "税号(注册号)");
+  edt_Contact = Input<hsp::CapEdit>(sPanel1, "edt_Contact", "联系人");
+  cbb_Industr = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Industr", "所属行业");
+  edt_Tel = Input<hsp::CapEdit>(sPanel1, "edt_Tel", "业务电话");
+  cbb_Type = Input<hsp::CapPopupBox>(sPanel1, "cbb_Type", "公司类别");
+  edt_Date = Input<hsp::CapDateEdit>(sPanel1, "edt_Date", "注册日期");
+  edt_MAreas = Input<hsp::CapEdit>(sPanel1, "edt_MAreas", "主营范围");
+  cbb_Prv = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_Prv", "所在省份");
+  cbb_City = Input<hsp::CapComboBoxEx>(sPanel1, "cbb_City", "所在城市");
+  edt_Adr = Input<hsp::CapEdit>(sPanel1, "edt_Adr", "公司地址");
   lbl_Node = new QLabel(QStringLiteral("公司简介"), sPanel1);
   lbl_Node->setObjectName(QStringLiteral("lbl_Node"));
-  lbl_Node->setGeometry(0, 8 * kRowH + 4, kCptW - hsp::BoundCaption::kLabelGap, kCtrlH);
   lbl_Node->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   mmo_Node = new QPlainTextEdit(sPanel1);
   mmo_Node->setObjectName(QStringLiteral("mmo_Node"));
-  mmo_Node->setGeometry(kCptW, 8 * kRowH + 4, kFullW, 3 * kRowH - 4);
   mmo_Node->setPlaceholderText(QStringLiteral("请输入公司简介（500字以内）"));
   mmo_Node->setTabChangesFocus(true);
   SetCtrlTag(mmo_Node, -1);
@@ -86,15 +76,13 @@ TFrParamEnInfo::TFrParamEnInfo(QWidget* AOwner) : TFrSettFrParent(AOwner) {
   edt_MAreas->setMaxLength(50);
   edt_Adr->setMaxLength(100);
 
-  const int tipY = kMarginTop + sPanel1->height() + 4;
   lblCoNameTip = new QLabel(this);
   lblCoNameTip->setObjectName(QStringLiteral("lblCoNameTip"));
-  lblCoNameTip->setGeometry(kMarginLR + kCptW, tipY, kColW + kGap + kCptW, 24);
   lblMainTip = new QLabel(QStringLiteral("请用主账户登录设置"), this);
   lblMainTip->setObjectName(QStringLiteral("lblMainTip"));
-  lblMainTip->setGeometry(kMarginLR + kRightX, tipY, kPanelW - kRightX, 24);
   lblMainTip->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblMainTip->hide();
+  PlaceInputs(kEnInfoPanelW);
   hsp::Skin::SetState(lblCoNameTip, hsp::kPropErr, true);
   hsp::Skin::SetState(lblMainTip, hsp::kPropErr, true);
 
@@ -109,6 +97,37 @@ TFrParamEnInfo::TFrParamEnInfo(QWidget* AOwner) : TFrSettFrParent(AOwner) {
 }
 
 TFrParamEnInfo::~TFrParamEnInfo() = default;
+
+void TFrParamEnInfo::PlaceInputs(int zPanelW) {
+  const TEnInfoColumns c = EnInfoColumns(zPanelW);
+  enum TCol { cLeft, cRight, cFull };
+  const struct {
+    QWidget* W;
+    int Row;
+    TCol Col;
+  } spots[] = {
+      {edt_Lname, 0, cLeft},   {edt_PhNum, 0, cRight},  {edt_EnName, 1, cFull}, {edt_TaxNum, 2, cLeft},
+      {edt_Contact, 2, cRight}, {cbb_Industr, 3, cLeft}, {edt_Tel, 3, cRight},   {cbb_Type, 4, cLeft},
+      {edt_Date, 4, cRight},   {edt_MAreas, 5, cFull},  {cbb_Prv, 6, cLeft},    {cbb_City, 6, cRight},
+      {edt_Adr, 7, cFull},
+  };
+  sPanel1->setGeometry(kMarginLR, kMarginTop, c.Panel, 11 * kRowH + 8);
+  for (const auto& s : spots) {
+    const int x = s.Col == cRight ? c.RightX : kEnInfoCptW;
+    const int width = s.Col == cFull ? c.Full : s.Col == cRight ? c.Right : c.Left;
+    s.W->setGeometry(x, s.Row * kRowH + (kRowH - kCtrlH) / 2, width, kCtrlH);
+  }
+  lbl_Node->setGeometry(0, 8 * kRowH + 4, kEnInfoCptW - hsp::BoundCaption::kLabelGap, kCtrlH);
+  mmo_Node->setGeometry(kEnInfoCptW, 8 * kRowH + 4, c.Full, 3 * kRowH - 4);
+  const int tipY = kMarginTop + sPanel1->height() + 4;
+  lblCoNameTip->setGeometry(kMarginLR + kEnInfoCptW, tipY, c.Left + kEnInfoGap + kEnInfoCptW, 24);
+  lblMainTip->setGeometry(kMarginLR + c.RightX, tipY, c.Right, 24);
+}
+
+void TFrParamEnInfo::resizeEvent(QResizeEvent* e) {
+  TFrSettFrParent::resizeEvent(e);
+  PlaceInputs(width() - 2 * kMarginLR);
+}
 
 void TFrParamEnInfo::Init() {
   SetIsSysUpdate(true);

@@ -10,7 +10,9 @@
 // Typing, the category and the date mark the page edited; the province,
 // city and industry choices do not. Enter moves to the next input. The data
 // are those the host hands in ("Data", the set-up), else the stored row
-// (TEnInfoC). ReturnSaveData gives the save object or, with a message for
+// (TEnInfoC). A page narrower than its design (the settings window cut by
+// an 800 x 600 screen) narrows its two columns of inputs alike, down to a
+// least width (EnInfoColumns). ReturnSaveData gives the save object or, with a message for
 // the fault, nothing; SaveData sends it to the server first. Main thread
 // only.
 
@@ -66,7 +68,14 @@ class TFrParamEnInfo : public TFrSettFrParent {
   // The texts shown, keyed by column ("cef_CoName" and cEnInfoCols).
   ISuperObject ShownData() const;
 
+ protected:
+  // The inputs follow the page's width (EnInfoColumns).
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  // Places the inputs, their captions and the tips in a panel zPanelW wide
+  // (within its least and its design width, EnInfoColumns).
+  void PlaceInputs(int zPanelW);
   // Shows the row read; the page is not edited afterwards.
   void FillData();
   // The city box offers the cities of the province; a city it does not

@@ -1,5 +1,6 @@
 #include "masterdata/uParamEnInfoC.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/uDataPostEx.h"
@@ -76,4 +77,14 @@ bool TEnInfoC::Save(const ISuperObject& zSave) {
   SetRow(answer);
   if (UserMain) UserMain->UpdataData(ISuperObject(), ISuperObject(), answer);
   return true;
+}
+
+TEnInfoColumns EnInfoColumns(int zPanelW) {
+  TEnInfoColumns c;
+  c.Panel = std::clamp(zPanelW, 2 * (kEnInfoCptW + kEnInfoLeastColW) + kEnInfoGap, kEnInfoPanelW);
+  c.Left = (c.Panel - 2 * kEnInfoCptW - kEnInfoGap) / 2;
+  c.RightX = kEnInfoCptW + c.Left + kEnInfoGap + kEnInfoCptW;
+  c.Right = c.Panel - c.RightX;
+  c.Full = c.Panel - kEnInfoCptW;
+  return c;
 }

@@ -24,6 +24,27 @@ inline constexpr const char* cEnInfoCols[] = {"cef_TaxNum", "cef_Type",   "cef_C
                                               "cef_Tel",    "cef_Date",   "cef_MAreas",  "cef_Prv",
                                               "cef_City",   "cef_Adr",    "cef_Node"};
 
+// Where the page's inputs stand in its panel, two columns of captioned
+// inputs (the captions' room kEnInfoCptW left of each) and inputs across
+// both: at the panel's design width the columns are kEnInfoColW wide; a
+// narrower panel (the settings window cut by an 800 x 600 screen) narrows
+// both columns alike down to kEnInfoLeastColW, below which the panel stays
+// at its least width.
+inline constexpr int kEnInfoCptW = 92;
+inline constexpr int kEnInfoColW = 240;
+inline constexpr int kEnInfoGap = 20;
+inline constexpr int kEnInfoPanelW = 684;
+inline constexpr int kEnInfoLeastColW = 160;
+
+struct TEnInfoColumns {
+  int Panel = 0;   // the panel's width: the width given, within the least and the design width
+  int Left = 0;    // the width of an input of the left column
+  int RightX = 0;  // where an input of the right column starts
+  int Right = 0;   // its width (the rest of the panel)
+  int Full = 0;    // the width of an input across both columns
+};
+TEnInfoColumns EnInfoColumns(int zPanelW);
+
 class TEnInfoC {
  public:
   // The row to show: zGiven when it is an object with members (the set-up

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,6 +36,7 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "ui/uMenuKeys.h"
+#include "ui/uPanelRows.h"
 
 using namespace hsp;
 
@@ -104,6 +107,29 @@ int LeastBoxWidth(QWidget* w) {
   for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!c->isHidden() && !c->isWindow() && qobject_cast<QAbstractButton*>(c)) least += c->width();
   return std::max(60, least);
+}
+
+// The width that shows a box's text whole as the style draws the box (with
+// zHint, an empty edit's hint instead), not less than 60: a drop-down its
+// current text, an edit its text, each with the frame, padding, arrow and
+// room for its own button of the box.
+int WholeBoxWidth(QWidget* w, bool zHint) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.currentText = c->currentText();
+    const QSize text(c->fontMetrics().horizontalAdvance(c->currentText()), c->fontMetrics().height());
+    return std::max(60, c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, c).width());
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    const QString text = zHint && e->text().isEmpty() ? e->placeholderText() : e->text();
+    // what the edit's size hint adds to the 17 characters it is made for
+    const int chrome = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    return std::max(60, chrome + e->fontMetrics().horizontalAdvance(text) + 1);
+  }
+  return LeastBoxWidth(w);
 }
 
 // The first n characters (code points) of a text.
@@ -349,53 +375,34 @@ double TCon::PanelRowRatio(int pPanelWidth, int pStanW) {
   return std::clamp(r, 0.7, 1.5);
 }
 
-void TCon::AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize) {
-  if (!pParentPanel) return;
-  const double ratio = PanelRowRatio(pParentPanel->width(), pStanW);
+int TCon::AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize) {
+  if (!pParentPanel) return 1;
   std::vector<QWidget*> children = ChildWidgets(pParentPanel);
-  struct TPlaced {
-    QWidget* W;
-    int Width;
-  };
-  std::vector<TPlaced> row;
+  std::vector<QWidget*> row;
+  std::vector<int> tops;
+  std::vector<TPanelRowItem> items;
   for (const TControlPos& pos : pOldSize) {
     QString name = Q(pos.Name);
     auto it = std::find_if(children.begin(), children.end(),
                            [&](QWidget* w) { return w->objectName().compare(name, Qt::CaseInsensitive) == 0; });
     if (it == children.end() || IsPanel(*it)) continue;
-    // a box keeps what its text needs (up to the width it was given)
-    int width = static_cast<int>(pos.Rect.width() * ratio);
-    if (!qobject_cast<QAbstractButton*>(*it)) width = std::max(width, std::min(pos.Rect.width(), LeastBoxWidth(*it)));
-    row.push_back({*it, width});
+    QWidget* w = *it;
+    const bool box = !qobject_cast<QAbstractButton*>(w);
+    row.push_back(w);
+    tops.push_back(pos.Rect.y());
+    items.push_back({LabelRoom(w), pos.Rect.width(), box ? LeastBoxWidth(w) : 0, box ? WholeBoxWidth(w, false) : 0,
+                     box ? WholeBoxWidth(w, true) : 0, box, !w->isHidden(), qobject_cast<QToolButton*>(w) != nullptr});
   }
-  // a row wider than the panel (up to its right-anchored controls) narrows
-  // its input boxes, never below what their text needs, so that nothing
-  // runs off the panel or under what follows
+  // the row ends before the panel's right edge and its right-anchored controls
   int room = pParentPanel->width() - 4;
   for (QWidget* w : children)
     if (!w->isHidden() && IsRightAnchored(w) && !qobject_cast<CaptionLabel*>(w)) room = std::min(room, w->x() - 4);
-  int need = 10, boxes = 0, least = 0;
-  for (const TPlaced& p : row) {
-    if (p.W->isHidden()) continue;
-    need += LabelRoom(p.W) + p.Width;
-    if (qobject_cast<QAbstractButton*>(p.W)) continue;
-    boxes += p.Width;
-    least += std::min(p.Width, LeastBoxWidth(p.W));
+  const TPanelRows rows = PanelRows(items, room, PanelRowRatio(pParentPanel->width(), pStanW));
+  for (size_t i = 0; i < row.size(); ++i) {
+    const TPanelRowPlace& at = rows.Places[i];
+    row[i]->setGeometry(at.X, tops[i] + at.Row * kPanelRowPitch, at.Width, row[i]->height());
   }
-  if (need > room && boxes > least) {
-    const double keep = std::max(0.0, static_cast<double>(boxes - (need - room) - least) / (boxes - least));
-    for (TPlaced& p : row) {
-      if (p.W->isHidden() || qobject_cast<QAbstractButton*>(p.W)) continue;
-      const int floor = std::min(p.Width, LeastBoxWidth(p.W));
-      p.Width = floor + static_cast<int>((p.Width - floor) * keep);
-    }
-  }
-  int x = 10;
-  for (const TPlaced& p : row) {
-    int left = x + LabelRoom(p.W);
-    p.W->setGeometry(left, p.W->y(), p.Width, p.W->height());
-    if (!p.W->isHidden()) x = left + p.Width;
-  }
+  return rows.Rows;
 }
 
 void TCon::PanelLeftBtn(QWidget* pParentPanel, int pJ) {

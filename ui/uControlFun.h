@@ -148,8 +148,11 @@ class TCon {
   static void RegPanelRowSize(QWidget* pParentPanel, TControlPosList& pOldSize);
   // The ratio a panel of that width re-flows with: width / pStanW within 0.7 .. 1.5.
   static double PanelRowRatio(int pPanelWidth, int pStanW);
-  // Re-lays the row from the saved layout at the panel's current width.
-  static void AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize);
+  // Re-lays the row from the saved layout at the panel's current width
+  // (PanelRows of uPanelRows: scaled, its boxes narrowed where the row is
+  // too wide, flowing onto further rows where it does not fit even so, each
+  // kPanelRowPitch below the one before); answers the rows it takes.
+  static int AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize);
   static void PanelLeftBtn(QWidget* pParentPanel, int pJ);
   static void PanelRightBtn(QWidget* pParentPanel, int pJ);
   // The largest right edge of the children; 10 when there is none.

@@ -22,6 +22,7 @@
 #include "ui/uDm.h"
 #include "ui/uFormParent.h"
 #include "ui/uPnlMoveFocus.h"
+#include "ui/uPanelRows.h"
 #include "ui/uStampSpot.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
@@ -289,11 +290,16 @@ QRect TFrFrameParentClient::StampRect(const QSize& zStamp) const { return StampS
 
 void TFrFrameParentClient::RegPnlRowSize(QWidget* pParentPanel) {
   TCon::RegPanelRowSize(pParentPanel, FOldSize);
+  FOldHeight = pParentPanel ? pParentPanel->height() : 0;
   FHasOldSize = true;
 }
 
 void TFrFrameParentClient::AutoPnlResize(QWidget* Sender) {
-  if (FHasOldSize) TCon::AutoPanelRowSize(Sender, 1008, FOldSize);
+  if (!FHasOldSize || !Sender) return;
+  const int rows = TCon::AutoPanelRowSize(Sender, 1008, FOldSize);
+  // a row flowed onto further rows makes the panel taller by as many
+  const int h = FOldHeight + (rows - 1) * kPanelRowPitch;
+  if (Sender->height() != h) Sender->setFixedHeight(h);
 }
 
 void TFrFrameParentClient::CaptionResize(QWidget* Sender) {

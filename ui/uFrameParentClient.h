@@ -171,7 +171,8 @@ class TFrFrameParentClient : public TFrFrameParent {
   std::vector<QRect> StampKeepClear() const;
   // Saves the row layout of a panel for AutoPnlResize.
   void RegPnlRowSize(QWidget* pParentPanel);
-  // Re-flows a panel saved by RegPnlRowSize at the standard width 1008.
+  // Re-flows a panel saved by RegPnlRowSize at the standard width 1008; a
+  // row that flows onto further rows makes the panel as much taller.
   void AutoPnlResize(QWidget* Sender);
   // Centres the child "lbl_Caption" of the panel horizontally.
   static void CaptionResize(QWidget* Sender);
@@ -216,6 +217,7 @@ class TFrFrameParentClient : public TFrFrameParent {
   TSeal qSeal = tslNode;
   QPointer<QWidget> qTabSheet;
   TControlPosList FOldSize;
+  int FOldHeight = 0;
   bool FHasOldSize = false;
   std::unique_ptr<TPnlMF> FPnlMF;
   bool FSaving = false;

@@ -7,11 +7,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QtTest/qtestmouse.h>
+#include <QFile>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ProgramFolder.h"
 #include "app/uStartUp.h"
@@ -19,6 +23,7 @@
 #include "shell/uLogonMain.h"
 #include "shell/uLogonSwitch.h"
 #include "shell/uMainForm.h"
+#include "support/DialogDriver.h"
 #include "support/FadeIn.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
@@ -74,6 +79,35 @@ class SignOnTestBase : public ::testing::Test {
         retry->start(100);
       };
     return ClientMain(gArgc, gArgv, run);
+  }
+  // Runs the client on an offscreen screen of zScreen (the platform as it
+  // was afterwards), its question whether to synchronise first answered no.
+  int RunOnScreen(TClientRun& run, QSize zScreen) {
+    const std::string config = SrvDir.File("screen.json");
+    {
+      QFile f(QString::fromStdString(config));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,"dpr":1}]})")
+                  .arg(zScreen.width())
+                  .arg(zScreen.height())
+                  .toUtf8());
+    }
+    const QByteArray platformWas = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+    TMsgAnswers boxes;
+    boxes.AnswerTo("是否先同步", false);
+    const int result = RunClient(run);
+    qputenv("QT_QPA_PLATFORM", platformWas);
+    return result;
+  }
+  // No screen has a fault; each that has is named with its faults, a line each.
+  static void ExpectNoFaults(const std::map<std::string, std::vector<std::string>>& zFaults,
+                             const std::string& zTag = "") {
+    for (const auto& [screen, f] : zFaults) {
+      std::string all;
+      for (const std::string& line : f) all += "\n  " + line;
+      EXPECT_TRUE(f.empty()) << zTag << screen << ":" << all;
+    }
   }
   // Signs the demo on once the dialog's first frame is up.
   static void SignOnWhenReady(Tfrm_Logon* d) {

@@ -8,7 +8,6 @@
 // Pictures go to /tmp/png/fit1024/.
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
@@ -68,16 +67,6 @@ std::vector<std::string> FaultsAllSteps(QWidget* root, QWidget* shot, const std:
 class ScreensFit : public SignOnTestBase {};
 
 TEST_F(ScreensFit, EveryPageAndDialogOfTheCatalogueFitsA1024By768Screen) {
-  // the offscreen screen of 1024 x 768 the program starts on
-  const std::string config = SrvDir.File("screen.json");
-  {
-    QFile f(QString::fromStdString(config));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens":[{"name":"s1024","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"dpr":1}]})");
-  }
-  const QByteArray platformWas = qgetenv("QT_QPA_PLATFORM");
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
-
   std::map<std::string, std::vector<std::string>> faults;  // screen → its faults
   std::vector<std::string> opened;
   QRect avail;
@@ -132,10 +121,8 @@ TEST_F(ScreensFit, EveryPageAndDialogOfTheCatalogueFitsA1024By768Screen) {
       w->close();
     });
   };
-  TMsgAnswers boxes;
-  boxes.AnswerTo("是否先同步", false);
-  EXPECT_EQ(RunClient(run), 0);
-  qputenv("QT_QPA_PLATFORM", platformWas);
+  // the offscreen screen of 1024 x 768 the program starts on
+  EXPECT_EQ(RunOnScreen(run, kScreen.size()), 0);
 
   EXPECT_EQ(avail.size(), kScreen.size()) << geo::Text(avail);
   EXPECT_TRUE(avail.contains(frame)) << "the main window " << geo::Text(frame);
@@ -143,11 +130,7 @@ TEST_F(ScreensFit, EveryPageAndDialogOfTheCatalogueFitsA1024By768Screen) {
   for (const std::string& o : opened) list += "\n  " + o;
   EXPECT_GT(opened.size(), 40u) << list;
   std::printf("opened:%s\n", list.c_str());
-  for (const auto& [screen, f] : faults) {
-    std::string all;
-    for (const std::string& line : f) all += "\n  " + line;
-    EXPECT_TRUE(f.empty()) << screen << ":" << all;
-  }
+  ExpectNoFaults(faults);
 }
 
 }  // namespace

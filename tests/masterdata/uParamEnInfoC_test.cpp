@@ -246,4 +246,33 @@ TEST_F(EnInfoTest, AnUnreachableServerStoresNothing) {
   EXPECT_EQ(info.Row().S("cef_Contact"), "") << "the row read is kept";
 }
 
+// The columns of the company page on each width its window leaves it: at
+// the design width (1024 x 768 and more) the two columns of 240 as laid out;
+// narrower (an 800 x 600 screen leaves 597), both columns narrowed alike and
+// the panel's inputs ending at its edge; below the least, the panel keeps
+// its least width; wider, its design width.
+TEST(EnInfoLayout, TheTwoColumnsNarrowAlikeToTheirLeast) {
+  struct Case {
+    int Given, Panel, Left, RightX, Right, Full;
+  } cases[] = {
+      {684, 684, 240, 444, 240, 592},  // the design: as laid out before
+      {900, 684, 240, 444, 240, 592},  // wider: the design
+      {597, 597, 196, 400, 197, 505},  // 800 x 600
+      {524, 524, 160, 364, 160, 432},  // the least
+      {400, 524, 160, 364, 160, 432},  // below it: the least
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Given);
+    const TEnInfoColumns got = EnInfoColumns(c.Given);
+    EXPECT_EQ(got.Panel, c.Panel);
+    EXPECT_EQ(got.Left, c.Left);
+    EXPECT_EQ(got.RightX, c.RightX);
+    EXPECT_EQ(got.Right, c.Right);
+    EXPECT_EQ(got.Full, c.Full);
+    EXPECT_EQ(got.RightX + got.Right, got.Panel) << "the right column ends at the panel's edge";
+    EXPECT_EQ(kEnInfoCptW + got.Full, got.Panel) << "so does an input across both";
+    EXPECT_GE(std::min(got.Left, got.Right), kEnInfoLeastColW);
+  }
+}
+
 }  // namespace

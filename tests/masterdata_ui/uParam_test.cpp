@@ -42,6 +42,7 @@
 #include "support/DialogDriver.h"
 #include "support/Geometry.h"
 #include "support/GuiTest.h"
+#include "support/LayoutFaults.h"
 #include "support/LocalPort.h"
 #include "support/StandInServer.h"
 #include "support/TestTips.h"
@@ -244,6 +245,39 @@ TEST_F(ParamWindow, CutByASmallScreenItsButtonsStayInTheWindow) {
     EXPECT_EQ(Dlg->width() - Dlg->SBtn_No->geometry().right() - 1, 20);
     EXPECT_EQ(Dlg->spnl_R->geometry().right(), Dlg->width() - 1);
   }
+}
+
+// On an 800 x 600 screen (the window cut to 798 x 539) the company page
+// narrows its two columns of inputs to what the window leaves it: every
+// input, caption and tip whole inside the page and the window, none over
+// another; back at its full size each stands where it stood.
+TEST_F(ParamWindow, CutByAnEightHundredScreenTheCompanyPageNarrowsItsInputs) {
+  Open(9001);
+  auto* info = Page<TFrParamEnInfo>();
+  ASSERT_NE(info, nullptr);
+  const QSize full = Dlg->size();
+  std::vector<QRect> designed;
+  const auto inputs = info->sPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : inputs) designed.push_back(w->geometry());
+  Dlg->setMinimumSize(0, 0);
+  Dlg->resize(798, 539);
+  QApplication::processEvents();
+  EXPECT_EQ(geo::LayoutFaults(info), std::vector<std::string>{});
+  const QRect shown(info->mapTo(Dlg.get(), QPoint(0, 0)), info->size());
+  for (QWidget* w : inputs) {
+    if (!w->isVisibleTo(info)) continue;
+    const QRect at(w->mapTo(Dlg.get(), QPoint(0, 0)), w->size());
+    EXPECT_TRUE(Dlg->spnl_R->geometry().contains(at)) << w->objectName().toStdString() << " " << geo::Text(at);
+  }
+  EXPECT_LE(info->edt_TaxNum->width(), kEnInfoColW);
+  EXPECT_GE(info->edt_TaxNum->width(), kEnInfoLeastColW);
+  EXPECT_TRUE(shown.contains(info->lblCoNameTip->geometry().translated(shown.topLeft())));
+  Png(Dlg.get(), "param-9001-798x539.png");
+
+  Dlg->resize(full);
+  QApplication::processEvents();
+  for (size_t i = 0; i < inputs.size(); ++i)
+    EXPECT_EQ(inputs[i]->geometry(), designed[i]) << inputs[i]->objectName().toStdString();
 }
 
 TEST_F(ParamWindow, LeavingAnEditedPageAndAnsweringNoKeepsThePageAndItsButton) {

@@ -13,9 +13,11 @@
 #include "platform/Labels.h"
 #include "platform/Skin.h"
 #include "support/GuiTest.h"
+#include "support/LayoutFaults.h"
 #include "support/TestTips.h"
 #include "ui/uControlFun.h"
 #include "ui/uControlUtils.h"
+#include "ui/uPanelRows.h"
 
 using namespace hsp;
 
@@ -280,6 +282,54 @@ TEST(TCon, AutoPanelRowSizeNarrowsARowTooWideForItsPanel) {
     EXPECT_GE(kind->width(), kind->fontMetrics().horizontalAdvance(kind->currentText()) + 28);
     EXPECT_GE(date->width(), date->fontMetrics().horizontalAdvance(date->text()) + 8);
   }
+}
+
+// A report's query row on a page an 800 pixel screen leaves it, too long
+// for one row even with its boxes at their least: it flows onto a second
+// row, each control whole inside the panel grown by a row, the query button
+// in sight, no control over another or cut, the date whole in its box;
+// back on the design width it is one row again, where it was.
+TEST(TCon, AutoPanelRowSizeFlowsARowThatDoesNotFitOntoASecondRow) {
+  EnsureGuiApp();
+  QWidget panel;
+  panel.resize(1008, 48);
+  auto add = [&panel](auto* w, const char* name, const char* caption, int x, int width) {
+    w->setObjectName(name);
+    w->SetCaption(QString::fromUtf8(caption));
+    w->setGeometry(x, 10, width, 27);
+    return w;
+  };
+  auto* cust = add(new CapComboEdit(&panel), "edt_Cust", "往来单位", 80, 200);
+  auto* date = add(new CapDateEdit(&panel), "edtd_Date", "单据日期", 360, 190);
+  date->setText(QStringLiteral("2026-12-01 > 2026-12-15"));
+  auto* depot = add(new CapComboBoxEx(&panel), "cbb_Depot", "仓库", 620, 120);
+  depot->addItem(QStringLiteral("全部仓库"));
+  auto* kind = add(new CapComboBoxEx(&panel), "cbb_Kind", "商品类别", 800, 120);
+  kind->addItem(QStringLiteral("全部类别"));
+  auto* ok = new QPushButton(QStringLiteral("查询"), &panel);
+  ok->setObjectName("SBtn_Ok");
+  ok->setGeometry(940, 10, 100, 27);
+  TControlPosList saved;
+  TCon::RegPanelRowSize(&panel, saved);
+  const QRect designed[] = {cust->geometry(), date->geometry(), depot->geometry(), kind->geometry(),
+                            ok->geometry()};
+  panel.show();
+
+  panel.resize(560, 48);
+  const int rows = TCon::AutoPanelRowSize(&panel, 1008, saved);
+  EXPECT_EQ(rows, 2);
+  panel.setFixedHeight(48 + (rows - 1) * kPanelRowPitch);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(geo::LayoutFaults(&panel), std::vector<std::string>{});
+  EXPECT_TRUE(panel.rect().contains(ok->geometry())) << "the query button in sight";
+  EXPECT_EQ(cust->y(), 10) << "the first condition on the first row";
+  EXPECT_EQ(ok->y(), 10 + kPanelRowPitch) << "the query button on the second";
+
+  panel.setFixedHeight(48);
+  panel.resize(1008, 48);
+  EXPECT_EQ(TCon::AutoPanelRowSize(&panel, 1008, saved), 1);
+  const QWidget* row[] = {cust, date, depot, kind, ok};
+  for (size_t i = 0; i < std::size(row); ++i) EXPECT_EQ(row[i]->y(), designed[i].y()) << i;
 }
 
 TEST(TCon, PanelButtonsLeftAndRight) {

@@ -110,6 +110,12 @@ void TFParam::resizeEvent(QResizeEvent* e) {
   spl_V->setGeometry(kMenuW, 0, 1, pageH);
   spnl_R->setGeometry(kMenuW + 1, 0, std::max(w - kMenuW - 1, 1), pageH);
   spl_H->setGeometry(0, pageH, w, 1);
+  // on a small screen the menu's buttons share its height, the last one whole
+  const int btnH = ParamMenuBtnHeight(pageH, int(MenuBtns.size()), kBtnH, kBtnLeastH);
+  for (size_t i = 0; i < MenuBtns.size(); ++i) {
+    MenuBtns[i]->setFixedSize(kMenuW, btnH);
+    MenuBtns[i]->move(0, int(i) * btnH);
+  }
   const int by = pageH + 1 + (kBarH - 32) / 2;
   SBtn_No->move(w - 20 - 90, by);
   SBtn_NextOk->move(w - 20 - 90 - 12 - 90, by);

@@ -53,6 +53,7 @@ class TFParam : public TFFormParent {
  public:
   static constexpr int kMenuW = 160;
   static constexpr int kBtnH = 55;
+  static constexpr int kBtnLeastH = 32;
   static constexpr int kPageW = 724;
   static constexpr int kPageH = 518;
   static constexpr int kBarH = 52;

@@ -1,5 +1,7 @@
 #include "masterdata/uParamMenu.h"
 
+#include <algorithm>
+
 #include "masterdata/uMenuPage.h"
 #include "shell/uUserMain.h"
 
@@ -16,6 +18,11 @@ const std::vector<TParamMenuItem>& ParamMenu() {
       {"btn_Pam", "个性化参数", "TFrParamL", 9005, "个性化操作设置", diUser, 0},
   };
   return menu;
+}
+
+int ParamMenuBtnHeight(int zMenuH, int zCount, int zBtnH, int zLeast) {
+  if (zCount <= 0 || zMenuH >= zCount * zBtnH) return zBtnH;
+  return std::max(zMenuH / zCount, std::min(zLeast, zBtnH));
 }
 
 const TParamMenuItem* ParamMenuByID(int64_t zID) { return MenuEntryByID(ParamMenu(), zID); }

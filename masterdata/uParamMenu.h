@@ -25,6 +25,10 @@ struct TParamMenuItem {
 const std::vector<TParamMenuItem>& ParamMenu();
 // The entry opened by the id; null for an id the window does not open.
 const TParamMenuItem* ParamMenuByID(int64_t zID);
+// The height of each menu button in a menu column zMenuH high holding zCount
+// of them: the designed zBtnH where they fit, else shared alike down to
+// zLeast (a small screen must not cut the last one).
+int ParamMenuBtnHeight(int zMenuH, int zCount, int zBtnH, int zLeast);
 // The page parameter object of the entry.
 ISuperObject ParamPamm(const TParamMenuItem& zItem);
 // The signed-on user's permission group grants the entry (always for an id

@@ -244,7 +244,20 @@ TEST_F(ParamWindow, CutByASmallScreenItsButtonsStayInTheWindow) {
     EXPECT_TRUE(LeftOf(Dlg->spnl_Menu, Dlg->spnl_R));
     EXPECT_EQ(Dlg->width() - Dlg->SBtn_No->geometry().right() - 1, 20);
     EXPECT_EQ(Dlg->spnl_R->geometry().right(), Dlg->width() - 1);
+    // the menu's buttons share its height: the last one (个性化参数) whole
+    for (QWidget* b : Dlg->MenuBtns) EXPECT_TRUE(Dlg->spnl_Menu->rect().contains(b->geometry())) << b->objectName().toStdString();
   }
+  Dlg->resize(Dlg->maximumSize());
+  QApplication::processEvents();
+  for (QWidget* b : Dlg->MenuBtns) EXPECT_EQ(b->height(), TFParam::kBtnH) << "at its designed size as before";
+}
+
+TEST(ParamMenuRule, ButtonsShareASmallMenuAlikeDownToTheirLeast) {
+  const struct {
+    int menuH, count, expect;
+  } cases[] = {{518, 9, 55}, {495, 9, 55}, {486, 9, 54}, {427, 9, 47}, {100, 9, 32}, {0, 0, 55}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ParamMenuBtnHeight(c.menuH, c.count, 55, 32), c.expect) << c.menuH << " / " << c.count;
 }
 
 // On an 800 x 600 screen (the window cut to 798 x 539) the company page

@@ -1,11 +1,14 @@
 #include "masterdata/uCommdatImport.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/uColsCmmdt.h"
 #include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uStrFun.h"
+#include "core/uSuperObjectRows.h"
+#include "core/uSuperObjectText.h"
 #include "core/uUserContext.h"
 #include "masterdata/uCmmPro.h"
 #include "ui/uReadListData.h"
@@ -19,8 +22,38 @@ TCommdatImport::TUnitAskFn& UnitAsk() {
 
 const char* const cPriceKeys[] = {col::c_Price,  col::c_PrcWTO,  col::c_PrcVIP,
                                   col::c_PrcNET, col::c_PrcCHAN, col::c_PrcLOW};
-// The members of one commodity record page 1 builds (made room for at once).
-constexpr size_t cRecordMembers = 40;
+// The members of a commodity record page 1 builds, in their order: those of
+// a new commodity (NewRowCmmdt) and State. The records of a page hold these
+// names once between them (TRowNames) and each its values only, so that a
+// record's member table is one small block rather than a large one made per
+// record among the page's many small frees (a large block makes the heap
+// gather its small free blocks first, every record anew). Each member is
+// still appended by its name: one out of this order lands under its own name
+// all the same (the record then holds names of its own).
+const std::vector<std::string>& RecordNames() {
+  static const std::vector<std::string> names{
+      col::c_ID,       col::c_PID,      col::c_IsMain,   col::c_Code,     col::c_MCode,     col::c_CodeIdx,
+      col::c_Name,     col::c_BarCode,  col::c_Abbr,     col::c_Spec,     col::c_PrName,    col::c_PrValue,
+      col::c_UnitsID,  col::c_Units,    col::c_UnitBase, col::c_UnitIn,   col::c_UnitOut,   col::c_TypeID,
+      col::c_Tag,      col::c_BrandID,  col::c_DIMID,    col::c_Nature,   col::c_FineID,    col::c_FineNM,
+      col::c_UnitMTID, col::c_CostAccID, col::c_CostAccNM, col::c_TaxRate, col::c_Price,    col::c_PrcWTO,
+      col::c_PrcVIP,   col::c_PrcNET,   col::c_PrcCHAN,  col::c_PrcLOW,   col::c_ShelDay,   col::c_ShelWDays,
+      col::c_PrExcList, col::c_Node,    "State"};
+  return names;
+}
+
+// A text member of a read row as a record's value: the row's own value when
+// it is a text (texts never change in place, so the record shares it), else
+// a text of its member text.
+ISuperObject RowText(const ISuperObject& zRow, const char* zKey) {
+  if (const ISuperObject* v = zRow.Find(zKey); v && v->DataType() == stString) return *v;
+  return ISuperObject::String(zRow.S(zKey));
+}
+
+// The members of a unit group a record holds, made once per group and page.
+struct TUnitCells {
+  ISuperObject ID, Name, Base, In;
+};
 
 struct TProPair {
   std::string Name, Values;  // the name without commas; the values as a comma list
@@ -131,6 +164,13 @@ void TCommdatImport::BuildRecords() {
   if (!snRows.empty()) throw std::runtime_error("第" + snRows + "行" + cMsgImpSNMultUnit);
 
   FSaveData.Reserve(FData.Length());
+  const TRowNames recordNames(RecordNames());
+  const ISuperObject none = ISuperObject::String(""), one = ISuperObject::Int(1), zero = ISuperObject::Int(0),
+                     goods = ISuperObject::String("商品"), defaultAcc = ISuperObject::String("系统默认"),
+                     noTax = ISuperObject::Double(0);
+  // a text value; the shared empty one for ""
+  auto text = [&](std::string zText) { return zText.empty() ? none : SuperTextTaken(std::move(zText)); };
+  std::unordered_map<const TUnit*, TUnitCells> unitCells;
   for (const ISuperObject& row : FData) {
     const int sheet = static_cast<int>(row.I("SheetIndex"));
     const std::string name = row.S(col::c_Name);
@@ -154,44 +194,50 @@ void TCommdatImport::BuildRecords() {
     const std::string tag = row.S(col::c_Tag);
     FindOrAddType("Tag", 6, tag);
 
-    // the members of a new commodity (NewRowCmmdt), each set once: a page of
-    // many rows spends its time making members
-    ISuperObject rec = ISuperObject::Object();
-    rec.Reserve(cRecordMembers);
-    rec.SetS(col::c_ID, NewRecordID());
-    rec.SetS(col::c_PID, "");
-    rec.SetI(col::c_IsMain, 1);
-    rec.SetS(col::c_Code, row.S(col::c_MCode));
-    rec.SetS(col::c_MCode, row.S(col::c_MCode));
-    rec.SetI(col::c_CodeIdx, 0);
-    rec.SetS(col::c_Name, name);
-    rec.SetS(col::c_BarCode, row.S(col::c_BarCode));
-    rec.SetS(col::c_Abbr, AbbrOf(row, col::c_Abbr, name));
-    rec.SetS(col::c_Spec, row.S(col::c_Spec));
-    rec.SetS(col::c_PrName, TFun::ListToStr(names, ","));
-    rec.SetS(col::c_PrValue, "");
-    rec.SetS(col::c_UnitsID, unit->RID());
-    rec.SetS(col::c_Units, unit->UnitName());
-    rec.SetS(col::c_UnitBase, unit->BaseUnitCaption());
-    rec.SetS(col::c_UnitIn, unit->MaxUnitCaption());
-    rec.SetS(col::c_UnitOut, unit->BaseUnitCaption());
-    rec.SetS(col::c_TypeID, FindOrAddType("Type", 0, row.S(col::c_TypeNM)));
-    rec.SetS(col::c_Tag, tag);
-    rec.SetS(col::c_BrandID, FindOrAddType("Brand", 5, row.S(col::c_BrandNM)));
-    rec.SetS(col::c_DIMID, FindOrAddType("DIM", 4, row.S(col::c_DIMNM)));
-    rec.SetS(col::c_Nature, "商品");
-    rec.SetI(col::c_FineID, row.I(col::c_FineID));
-    rec.SetS(col::c_FineNM, row.S(col::c_FineNM));
-    rec.SetS(col::c_UnitMTID, "");
-    rec.SetI(col::c_CostAccID, 0);
-    rec.SetS(col::c_CostAccNM, "系统默认");
-    rec.SetD(col::c_TaxRate, 0);
-    for (const char* key : cPriceKeys) rec.SetD(key, Number(row.S(key)));
-    rec.SetI(col::c_ShelDay, shelDay);
-    rec.SetI(col::c_ShelWDays, shelWDays);
-    rec.SetS(col::c_PrExcList, TFun::ListToStr(combos, ","));
-    rec.SetS(col::c_Node, row.S(col::c_Node));
-    rec.SetI("State", 1);
+    // the members of a new commodity (NewRowCmmdt) in their order, each
+    // made once: a page of many rows spends its time making members, so
+    // values alike in every record, a unit group's and the read texts are
+    // shared rather than copied
+    const ISuperObject rec = recordNames.NewRow(recordNames.Size());
+    auto put = [&](const char* zKey, ISuperObject zValue) { rec.AddMember(zKey, std::move(zValue)); };
+    const TUnitCells& units = unitCells.try_emplace(unit, [&] {
+      return TUnitCells{text(unit->RID()), text(unit->UnitName()), text(unit->BaseUnitCaption()),
+                        text(unit->MaxUnitCaption())};
+    }()).first->second;
+    put(col::c_ID, SuperTextTaken(NewRecordID()));
+    put(col::c_PID, none);
+    put(col::c_IsMain, one);
+    put(col::c_Code, RowText(row, col::c_MCode));
+    put(col::c_MCode, RowText(row, col::c_MCode));
+    put(col::c_CodeIdx, zero);
+    put(col::c_Name, RowText(row, col::c_Name));
+    put(col::c_BarCode, RowText(row, col::c_BarCode));
+    put(col::c_Abbr, text(AbbrOf(row, col::c_Abbr, name)));
+    put(col::c_Spec, RowText(row, col::c_Spec));
+    put(col::c_PrName, text(TFun::ListToStr(names, ",")));
+    put(col::c_PrValue, none);
+    put(col::c_UnitsID, units.ID);
+    put(col::c_Units, units.Name);
+    put(col::c_UnitBase, units.Base);
+    put(col::c_UnitIn, units.In);
+    put(col::c_UnitOut, units.Base);
+    put(col::c_TypeID, text(FindOrAddType("Type", 0, row.S(col::c_TypeNM))));
+    put(col::c_Tag, RowText(row, col::c_Tag));
+    put(col::c_BrandID, text(FindOrAddType("Brand", 5, row.S(col::c_BrandNM))));
+    put(col::c_DIMID, text(FindOrAddType("DIM", 4, row.S(col::c_DIMNM))));
+    put(col::c_Nature, goods);
+    put(col::c_FineID, ISuperObject::Int(row.I(col::c_FineID)));
+    put(col::c_FineNM, RowText(row, col::c_FineNM));
+    put(col::c_UnitMTID, none);
+    put(col::c_CostAccID, zero);
+    put(col::c_CostAccNM, defaultAcc);
+    put(col::c_TaxRate, noTax);
+    for (const char* key : cPriceKeys) put(key, ISuperObject::Double(Number(row.S(key))));
+    put(col::c_ShelDay, ISuperObject::Int(shelDay));
+    put(col::c_ShelWDays, ISuperObject::Int(shelWDays));
+    put(col::c_PrExcList, text(TFun::ListToStr(combos, ",")));
+    put(col::c_Node, RowText(row, col::c_Node));
+    put("State", one);
     FSaveData.Add(rec);
 
     if (sheet != 3) continue;

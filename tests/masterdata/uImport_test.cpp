@@ -517,6 +517,83 @@ TEST_F(ImportTest, ShelfLifeDaysAreStoredInTheDaysFormAndTheWarningDaysAsRead) {
   EXPECT_EQ(Tips.back(), "第3行保质期天数必须大于0！");
 }
 
+// Every member of each record page 1 builds, in its order, with its kind and
+// its text ("<id>" for an id made on the page): each value stays under its
+// own name, for an ordinary row with every cell filled, a shelf-life row and
+// a row of properties with its variants.
+TEST_F(ImportTest, PageOneRecordsHoldEveryMemberInItsOrderWithItsKind) {
+  auto shape = [](const ISuperObject& rec) {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : rec.Members()) {
+      std::string text = value.AsString();
+      if (text.size() == 32 && text.find_first_not_of("0123456789ABCDEF") == std::string::npos) text = "<id>";
+      lines.push_back(name + " " + TJons::GetJsonType(value) + " " + text);
+    }
+    return lines;
+  };
+  // the lines with the members named in changed as given there
+  auto with = [](std::vector<std::string> lines, const std::vector<std::string>& changed) {
+    for (const std::string& c : changed)
+      for (std::string& l : lines)
+        if (l.compare(0, c.find(' ') + 1, c, 0, c.find(' ') + 1) == 0) l = c;
+    return lines;
+  };
+  const std::vector<std::string> plain{"",    "M1",   "水杯", "",   "6901", "牌甲", "产地甲", "500ml", "类甲",
+                                       "个",  "新品", "12.5", "10", "11",   "11.5", "12",     "9",     "备注"};
+  std::vector<std::string> shelf = Cm("B1", "牛奶", "类乙", "盒");
+  for (const char* c : {"365", "30", "冷藏", "8"}) shelf.push_back(c);
+  std::vector<std::string> variant = Cm("P1", "T恤", "", "件");
+  for (const char* c : {"", "颜色", "红，蓝", "尺码", "S", "", "", "99"}) variant.push_back(c);
+  Book = CmmBook({{plain}, {}, {shelf}, {variant}});
+  TCommdatImport imp;
+  imp.Init(9004);
+  ASSERT_TRUE(ToPage2(imp)) << (Tips.empty() ? "" : Tips.back());
+  const ISuperObject recs = imp.SaveData();
+  std::vector<std::vector<std::string>> shapes;
+  for (const ISuperObject& r : recs) shapes.push_back(shape(r));
+
+  const std::vector<std::string> plainWant{
+      "c_ID stString <id>",        "c_PID stString ",           "c_IsMain stInt 1",
+      "c_Code stString M1",        "c_MCode stString M1",       "c_CodeIdx stInt 0",
+      "c_Name stString 水杯",      "c_BarCode stString 6901",   "c_Abbr stString sb",
+      "c_Spec stString 500ml",     "c_PrName stString ",        "c_PrValue stString ",
+      "c_UnitsID stString <id>",   "c_Units stString 个",       "c_UnitBase stString 个",
+      "c_UnitIn stString 个",      "c_UnitOut stString 个",     "c_TypeID stString <id>",
+      "c_Tag stString 新品",       "c_BrandID stString <id>",   "c_DIMID stString <id>",
+      "c_Nature stString 商品",    "c_FineID stInt 0",          "c_FineNM stString 否",
+      "c_UnitMTID stString ",      "c_CostAccID stInt 0",       "c_CostAccNM stString 系统默认",
+      "c_TaxRate stDouble 0",      "c_Price stDouble 12.5",     "c_PrcWTO stDouble 10",
+      "c_PrcVIP stDouble 11",      "c_PrcNET stDouble 11.5",    "c_PrcCHAN stDouble 12",
+      "c_PrcLOW stDouble 9",       "c_ShelDay stInt 0",         "c_ShelWDays stInt 0",
+      "c_PrExcList stString ",     "c_Node stString 备注",      "State stInt 1"};
+  const std::vector<std::string> noPrices{"c_PrcWTO stDouble 0", "c_PrcVIP stDouble 0", "c_PrcNET stDouble 0",
+                                          "c_PrcCHAN stDouble 0", "c_PrcLOW stDouble 0"};
+  const std::vector<std::string> shelfWant = with(
+      with(plainWant, {"c_Code stString B1", "c_MCode stString B1", "c_Name stString 牛奶", "c_BarCode stString ",
+                       "c_Abbr stString nn", "c_Spec stString ", "c_Units stString 盒", "c_UnitBase stString 盒",
+                       "c_UnitIn stString 盒", "c_UnitOut stString 盒", "c_Tag stString 冷藏",
+                       "c_BrandID stString ", "c_DIMID stString ", "c_FineID stInt 1",
+                       "c_FineNM stString 保质期/批号", "c_Price stDouble 8", "c_ShelDay stInt 3651",
+                       "c_ShelWDays stInt 30", "c_Node stString "}),
+      noPrices);
+  const std::vector<std::string> mainWant = with(
+      with(plainWant, {"c_Code stString P1", "c_MCode stString P1", "c_Name stString T恤", "c_BarCode stString ",
+                       "c_Abbr stString Tx", "c_Spec stString ", "c_PrName stString 颜色,尺码",
+                       "c_Units stString 件", "c_UnitBase stString 件", "c_UnitIn stString 件",
+                       "c_UnitOut stString 件", "c_TypeID stString ", "c_Tag stString ", "c_BrandID stString ",
+                       "c_DIMID stString ", "c_Price stDouble 99", "c_PrExcList stString 红/S,蓝/S",
+                       "c_Node stString "}),
+      noPrices);
+  // the variants: the main's members, their own id, their main's and their values
+  const std::vector<std::string> firstWant =
+      with(mainWant, {"c_PID stString <id>", "c_IsMain stInt 0", "c_PrValue stString 红/S"});
+  const std::vector<std::string> secondWant = with(firstWant, {"c_CodeIdx stInt 1", "c_PrValue stString 蓝/S"});
+  EXPECT_EQ(shapes, (std::vector<std::vector<std::string>>{plainWant, shelfWant, mainWant, firstWant, secondWant}));
+  ASSERT_EQ(recs.Length(), 5u);
+  EXPECT_EQ(recs.At(3).S("c_PID"), recs.At(2).S("c_ID"));
+  EXPECT_NE(recs.At(3).S("c_ID"), recs.At(4).S("c_ID"));
+}
+
 TEST_F(ImportTest, SerialNumbersWithSeveralUnitsStopPageOne) {
   Book = CmmBook({{}, {Cm("S1", "手机", "", "台"), Cm("S2", "耳机", "", "个,盒")}});
   TCommdatImport imp;

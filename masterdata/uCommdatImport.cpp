@@ -1,5 +1,6 @@
 #include "masterdata/uCommdatImport.h"
 
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -102,8 +103,12 @@ bool TCommdatImport::CheckPage0() {
 void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex) {
   std::vector<int> required{2, 9};
   if (zSheetIndex == 2) required = {2, 9, 10, 11, 12};
+  // the rows of a sheet hold the names of its first row once between them
+  // (room for the row number ReadRows adds): a row is then one small table
+  // of values, not a table of names and values grown member by member
+  std::optional<TRowNames> names;
   ReadRows(zBook, zSheetIndex, required, {cImportExampleCmmdt}, [&](int zRow) {
-    ISuperObject row = ISuperObject::Object();
+    ISuperObject row = names ? names->NewRow(names->Size() + 1) : ISuperObject::Object();
     TCellCursor cur{zBook, zSheetIndex, zRow};
     ReadCell(cur, row, col::c_MCode);
     ReadCell(cur, row, col::c_Name, true);
@@ -125,6 +130,11 @@ void TCommdatImport::SetSheetDataTo(const TImportSheets& zBook, int zSheetIndex)
     row.SetI("SheetIndex", zSheetIndex);
     row.SetI(col::c_FineID, zSheetIndex == 1 ? 2 : zSheetIndex == 2 ? 1 : 0);
     row.SetS(col::c_FineNM, zSheetIndex == 1 ? "含序列号" : zSheetIndex == 2 ? "保质期/批号" : "否");
+    if (!names) {
+      std::vector<std::string> keys;
+      for (const auto& [key, value] : row.Members()) keys.push_back(key);
+      names.emplace(keys);
+    }
     return row;
   });
 }

@@ -133,6 +133,7 @@ void TFrPaySR::BuildCustPage() {
   lv_Data->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lv_Data->setRootIsDecorated(false);
   lv_Data->installEventFilter(this);
+  lv_Data->viewport()->installEventFilter(this);
   hlblList = Named(new QLabel(tbs_Cust), "hlblList");
   hlblList->setFixedWidth(30);
   SetLetterBar(hlblList, true);
@@ -176,6 +177,7 @@ void TFrPaySR::BuildPayPage() {
   ASG_Data->SetRowSelect(false);
   ASG_Data->SetEditing(true);
   ASG_Data->SetWordWrap(false);
+  ASG_Data->viewport()->installEventFilter(this);
   gridBox->addWidget(ASG_Data);
   p2->addWidget(spnl_Grid, 1);
 
@@ -309,6 +311,11 @@ void TFrPaySR::TopToolResize() { PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl
 
 bool TFrPaySR::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize) TopToolResize();
+  // the columns follow the width of their view
+  if (event->type() == QEvent::Resize && FPIF) {
+    if (watched == lv_Data->viewport()) FPIF->FitListCols();
+    if (watched == ASG_Data->viewport()) FPIF->FitGridCols();
+  }
   if (watched == lv_Data) {
     if (event->type() == QEvent::Resize) PlaceImg();
     if (event->type() == QEvent::KeyPress && FPIF) {
@@ -450,8 +457,21 @@ void TPaySrF::FillGrid() {
   FRows = c->PayList();
   for (size_t i = 0; i < FRows.Length(); ++i) FRows.At(i).SetI("Sel", c->RowTicked(static_cast<int>(i)) ? 1 : 0);
   qGridE->FillGridData(false);
-  // the document numbers shown whole
-  FitColToCells(FFrame->ASG_Data, qGridE->GridStrc()->GetFieldIndex("fns_Code"));
+  FitGridCols();
+}
+
+void TPaySrF::FitGridCols() {
+  if (!qGridE) return;
+  std::vector<int> widths;
+  for (const TCol& c : TPaySrC::Cols()) widths.push_back(c.Width);
+  FitColsToView(FFrame->ASG_Data, widths, TPaySrC::ColGives());
+}
+
+void TPaySrF::FitListCols() {
+  if (!qCust) return;
+  std::vector<int> widths;
+  for (const TCol& c : qCust->Cols()) widths.push_back(c.Width);
+  FitColsToView(FFrame->lv_Data, widths, TPaySrCust::ColGives());
 }
 
 void TPaySrF::FillData() {
@@ -517,8 +537,7 @@ void TPaySrF::ReadTypes() {
 
 void TPaySrF::FillList() {
   FListView->FillData(&FListData);
-  // the partners' names shown whole
-  FitColToCells(FFrame->lv_Data, FListView->GetColIdx("PName"));
+  FitListCols();
   const bool searched = !FFrame->edt_Abbr->text().isEmpty();
   FFrame->SetPageOneEmptyState(FListData.Length() == 0, searched);
 }

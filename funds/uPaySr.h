@@ -194,6 +194,13 @@ class TPaySrF : public TBusnEditF {
   // An edit of a row ended (typed amount or tick).
   void GridEditDone(int ARow);
 
+  // The columns of the partner list and of the documents grid fitted into
+  // their views (FitColsToView of uGridFit): the partner's balance and the
+  // amount settled now stay in sight on a 1024 x 768 screen, names, codes
+  // and amounts whole; again whenever a view changes its width or is filled.
+  void FitListCols();
+  void FitGridCols();
+
  private:
   void LayoutTop();
   void InitGrid();

@@ -161,6 +161,12 @@ std::vector<TCol> TPaySrC::Cols() {
   return c;
 }
 
+std::vector<TColGive> TPaySrC::ColGives() {
+  using enum TColGive;
+  return {Keep,  Keep,  Whole, Whole, Whole, Caption, Whole,
+          Whole, Whole, Whole, Whole, Whole, Whole,   Caption};
+}
+
 void TPaySrC::RegPrintPam(const std::array<TPurPayC::TPamCaption, 3>& zCaptions) {
   static const char* const fields[] = {col::fn_CustNM, col::fn_Date, col::fn_GuyNM};
   FHPrintPam.ClearPrintPam();

@@ -21,6 +21,7 @@
 #include "funds/uFnEditC.h"
 #include "funds/uInvPay.h"
 #include "funds/uPurPayC.h"
+#include "ui/uColFit.h"
 
 class TPaySrC : public TFnEditC {
  public:
@@ -84,6 +85,11 @@ class TPaySrC : public TFnEditC {
 
   // ---- printing
   static std::vector<TCol> Cols();
+  // How each column of Cols() gives way in a grid narrower than the columns
+  // (uColFit): the number and the tick kept; the document's number, kind,
+  // date and every amount (本次结算金额 too) read whole; the goods' brief
+  // and the filler column cut first.
+  static std::vector<TColGive> ColGives();
   // The header print parameters "fn_CustNM", "fn_Date", "fn_GuyNM" with the
   // captions and visibility of their inputs.
   void RegPrintPam(const std::array<TPurPayC::TPamCaption, 3>& zCaptions);

@@ -43,6 +43,11 @@ std::vector<TCol> TPaySrCust::Cols() const {
   return c;
 }
 
+std::vector<TColGive> TPaySrCust::ColGives() {
+  using enum TColGive;
+  return {Whole, Whole, Caption, Caption, Caption, Whole, Caption};
+}
+
 ISuperObject TPaySrCust::ReadTypes() const {
   ISuperObject out = ISuperObject::Array();
   ISuperObject none = ISuperObject::Object();

@@ -17,6 +17,7 @@
 
 #include "core/uSuperObject.h"
 #include "core/uTypeUnits.h"
+#include "ui/uColFit.h"
 
 class TPaySrCust {
  public:
@@ -30,6 +31,10 @@ class TPaySrCust {
   std::string TreeRoot() const;
   // The columns of the partner list.
   std::vector<TCol> Cols() const;
+  // How each of them gives way in a list narrower than the columns
+  // (uColFit): the code, the name and the balance read whole, the company,
+  // telephone, region and note cut.
+  static std::vector<TColGive> ColGives();
   // "请选择有效的" + the partner word + "！": choosing with none selected.
   std::string NoChoiceMess() const;
 

@@ -13,6 +13,7 @@
 #include "ui/uBaseF.h"
 #include "ui/uControlFun.h"
 #include "ui/uDateTo.h"
+#include "ui/uHintBox.h"
 #include "ui/uPnlMoveFocus.h"
 #include "ui/uSelectDataTip.h"
 
@@ -78,13 +79,14 @@ void TCustTip::InitCustCon(const std::string& zCustCp, const std::string& zCustT
   };
   QLineEdit* box = FCustInput;
   if (!box) return;
-  box->setPlaceholderText(Q(zCustTip));
   if (hsp::BoundCaption* cap = hsp::CaptionOf(box)) cap->SetCaption(Q(zCustCp));
   // the picker opens from the trailing button of the box
   if (auto* edit = qobject_cast<hsp::ButtonEdit*>(box)) edit->SetButtonVisible(false);
   FSelect = box->addAction(PickIcon(box), QLineEdit::TrailingPosition);
   FSelect->setObjectName(QStringLiteral("act_Select"));
   FSelect->setToolTip(QStringLiteral("选择"));
+  // the hint whole, or shortened beside the button with the whole in the tip
+  SetFitHint(box, Q(zCustTip));
   connect(FSelect, &QAction::triggered, this, &TCustTip::CustButtonClick);
   connect(box, &QLineEdit::textEdited, this, &TCustTip::CustChange);
   box->installEventFilter(this);
@@ -102,7 +104,7 @@ QMenu* TCustTip::Menu() const { return qMenu ? qMenu->Menu() : nullptr; }
 void TCustTip::AltChanged() {
   const std::string hint = FModel.SelectAlt(qField.Fld() == "2" ? 2 : 1);
   FModel.qCpt = qField.Cpt();
-  if (FCustInput) FCustInput->setPlaceholderText(Q(hint));
+  if (FCustInput) SetFitHint(FCustInput, Q(hint));
 }
 
 void TCustTip::SetIsCheckNull(bool Value) {

@@ -52,6 +52,7 @@ TFrProposalPage::TFrProposalPage(QWidget* AOwner) : TFrFrameParentClient(AOwner)
   column->addWidget(spnl_TopTool);
 
   spnl_Input = PagePanel(sPanel1, "spnl_Input", kInputH);
+  spnl_Input->installEventFilter(this);
   edt_Cmd = Named(new CapComboEdit(spnl_Input), "edt_Cmd");
   edt_Cmd->resize(kCmdWidth, kCondHeight);
   PlaceCondition(spnl_Input, edt_Cmd, 0, "商品");
@@ -86,9 +87,16 @@ void TFrProposalPage::PlaceNext() {
   SBtn_Next->move(right + 16, (spnl_Input->height() - SBtn_Next->height()) / 2);
 }
 
+void TFrProposalPage::KeepInputRow() {
+  RegPnlRowSize(spnl_Input);
+  AutoPnlResize(spnl_Input);
+}
+
 bool TFrProposalPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == spnl_TopTool && event->type() == QEvent::Resize)
     PlaceEditTopTool(spnl_TopTool, lbl_Caption, lbl_Code);
+  // the selection row follows the page's width (a second row on a small screen)
+  if (watched == spnl_Input && event->type() == QEvent::Resize) AutoPnlResize(spnl_Input);
   return TFrFrameParentClient::eventFilter(watched, event);
 }
 
@@ -112,6 +120,7 @@ void TProposalF::Init() {
   CreateCustTip(f->edt_Cmd, FC->CustCpt(), FC->CustTyp(), FC->CustTip(), false, [](const ISuperObject&) {});
   LayoutControl();
   f->PlaceNext();
+  f->KeepInputRow();
   FillCol();
   IsEnabledControl();
 }

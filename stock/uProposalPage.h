@@ -5,7 +5,9 @@
 // TFrProposalPage, the tab page: sPanel1 over the page with spnl_TopTool (the
 // group's caption, its tool bar), spnl_Input (the selection row, 40 high:
 // the commodity type-ahead edt_Cmd, then the conditions each page adds, then
-// SBtn_Next "开始统计") and the grid ASG_Data.
+// SBtn_Next "开始统计"; on a page too narrow for the row, an 800 x 600
+// screen, it flows onto a second row as a list page's query row does) and
+// the grid ASG_Data.
 //
 // TProposalF, the form logic on TBaseF: the tool bar from the group's tool
 // list, the caption (the group's name with two spaces after each
@@ -62,6 +64,11 @@ class TFrProposalPage : public TFrFrameParentClient {
   virtual void SBtn_NextClick() = 0;
   // Puts "开始统计" right of the conditions.
   void PlaceNext();
+  // The selection row as laid out kept, then flowed to the page's width
+  // whenever the row's panel changes its size (AutoPnlResize: each control
+  // scaled to the page, a row too wide for a small screen flowing onto a
+  // second one, the panel as much taller).
+  void KeepInputRow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

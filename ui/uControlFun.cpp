@@ -35,6 +35,7 @@
 #include "platform/CaptionedControls.h"
 #include "platform/Labels.h"
 #include "platform/Skin.h"
+#include "ui/uHintBox.h"
 #include "ui/uMenuKeys.h"
 #include "ui/uPanelRows.h"
 
@@ -124,7 +125,7 @@ int WholeBoxWidth(QWidget* w, bool zHint) {
     return std::max(60, c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, c).width());
   }
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    const QString text = zHint && e->text().isEmpty() ? e->placeholderText() : e->text();
+    const QString text = zHint && e->text().isEmpty() ? HintOf(e) : e->text();
     // what the edit's size hint adds to the 17 characters it is made for
     const int chrome = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
     return std::max(60, chrome + e->fontMetrics().horizontalAdvance(text) + 1);

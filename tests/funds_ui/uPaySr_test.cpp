@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -338,6 +340,86 @@ TEST_F(PaySrPage, LongNamesAndDocumentNumbersAreShownWhole) {
       << "the document number is cut in its column";
   EXPECT_GE(g->ColWidths(Col("fns_Code")), 100) << "never narrower than its design width";
   Png("page2-long-code.png");
+}
+
+// On the screens clerks have: the page as wide as a 1024 x 768 screen leaves
+// it shows the partner's 应收余额 inside the partner list and 本次结算金额
+// inside the documents grid before any row is ticked, with the names,
+// numbers, dates and amounts whole; on an 800 x 600 screen a column that
+// still finds no room is reached by the view's scroll bar, never cut off
+// without one. A wide page keeps the columns as laid out.
+TEST_F(PaySrPage, TheBalanceAndTheAmountSettledStayInSightOnASmallScreen) {
+  const std::string doc = Document(203, 300, kCust);
+  const struct {
+    const char* what;
+    QSize page;
+    bool inSight;  // the balance and the amount inside their views
+  } sizes[] = {
+      {"1024x768", QSize(1004, 640), true},
+      {"800x600", QSize(780, 480), false},
+      {"1280x800", QSize(1260, 680), true},
+  };
+  for (const auto& sz : sizes) {
+    SCOPED_TRACE(sz.what);
+    Open(601);
+    page->resize(sz.page);
+    QCoreApplication::processEvents();
+    Search(QStringLiteral("华丰"));
+    QTreeWidget* lv = page->lv_Data;
+    ASSERT_GE(lv->topLevelItemCount(), 1);
+    QCoreApplication::processEvents();
+    int balance = -1, right = 0;
+    for (int c = 0; c < lv->columnCount(); ++c) {
+      const QString caption = lv->headerItem()->text(c);
+      if (caption == QStringLiteral("应收余额")) balance = c;
+      right = std::max(right, lv->header()->sectionPosition(c) + lv->columnWidth(c));
+      // a column read whole shows its caption whole
+      if (caption != QStringLiteral("公司") && caption != QStringLiteral("联系电话") &&
+          caption != QStringLiteral("区域") && caption != QStringLiteral("备注")) {
+        EXPECT_GE(lv->columnWidth(c), lv->header()->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+      }
+    }
+    ASSERT_GE(balance, 0);
+    const int balanceRight = lv->header()->sectionPosition(balance) + lv->columnWidth(balance);
+    if (sz.inSight) {
+      EXPECT_LE(balanceRight, lv->viewport()->width()) << "应收余额 off the list's right edge";
+    }
+    if (right > lv->viewport()->width()) {
+      EXPECT_TRUE(lv->horizontalScrollBar()->isVisible()) << "columns cut at the right without a scroll bar";
+    }
+    EXPECT_GE(lv->columnWidth(balance),
+              lv->fontMetrics().horizontalAdvance(lv->topLevelItem(0)->text(balance)) + 8)
+        << "the balance is cut";
+    Png(QStringLiteral("fit-page1-%1.png").arg(sz.what));
+
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Down);
+    QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
+    ASSERT_FALSE(page->OnPageOne());
+    QCoreApplication::processEvents();
+    hsp::DataGrid* g = page->ASG_Data;
+    const int r = GridRowOf(doc);
+    ASSERT_GE(r, 0);
+    const int amount = Col("fns_AmountT");
+    const QRect cell = g->ViewCellRect(amount, r);
+    if (sz.inSight) {
+      EXPECT_FALSE(cell.isEmpty());
+      EXPECT_LE(cell.right(), g->viewport()->width()) << "本次结算金额 off the grid's right edge before a tick";
+    }
+    int gridRight = 0;
+    for (int c = 1; c < g->ColCount(); ++c) gridRight += g->ColWidths(c);
+    if (gridRight > g->viewport()->width()) {
+      EXPECT_TRUE(g->horizontalScrollBar()->isVisible()) << "columns cut at the right without a scroll bar";
+    }
+    // numbers, dates and amounts whole, their captions too
+    const QFontMetrics fm(g->font());
+    for (const char* f : {"fns_Code", "fns_Date", "fns_Amount", "fns_AmountN", "fns_AmountT"})
+      EXPECT_GE(g->ColWidths(Col(f)), fm.horizontalAdvance(g->Cells(Col(f), r))) << f;
+    for (const char* f : {"fns_TypeNM", "fns_Amount", "fns_AmountY", "fns_AmountN", "fns_AmountT"})
+      EXPECT_GE(g->ColWidths(Col(f)), g->horizontalHeader()->fontMetrics().horizontalAdvance(g->Cells(Col(f), 0)))
+          << f;
+    Png(QStringLiteral("fit-page2-%1.png").arg(sz.what));
+    page->PIC()->Clear();
+  }
 }
 
 TEST_F(PaySrPage, TicksAndTypedAmountsFeedThePanelAndTheSaveReachesTheRoute) {

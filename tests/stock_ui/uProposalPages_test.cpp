@@ -36,10 +36,13 @@
 #include "stock/uStockScreens.h"
 #include "stock_ui/EditorPage.h"
 #include "support/GuiTest.h"
+#include "support/LayoutFaults.h"
 #include "support/TestDB.h"
 #include "support/TestTips.h"
 #include "ui/uDepotTo.h"
+#include "ui/uHintBox.h"
 #include "ui/uDialog.h"
+#include "ui/uPanelRows.h"
 #include "ui/uGridStrc.h"
 #include "ui/uGridTEdit.h"
 
@@ -235,6 +238,55 @@ TEST_F(ProposalPages, ReplenishmentAsksForADepotThenListsWhatToOrder) {
   Tick(g, cSel, rowPencil);
   EXPECT_TRUE(ToolButton(p, "T_ExpToPur")->isEnabled());
   GrabPng(p, kWho, "crp_rows.png");
+}
+
+// On the screens clerks have, the selection row of both pages fits its page:
+// on 800 x 600 the conditions that find no room go on a second row, each
+// condition and 开始统计 whole inside the panel and the page, over no other
+// control, the commodity box's hint whole or shortened with the whole in its
+// tip; on 1024 x 768 and wider the row stays one.
+TEST_F(ProposalPages, TheSelectionRowFitsTheScreensClerksHave) {
+  for (const int group : {1008, 1007}) {
+    MainMenu->Open(group, "", otNode, ISuperObject());
+    TFrProposalPage* p = group == 1008 ? static_cast<TFrProposalPage*>(Page<TFrSaleToPur>(mtTFrSaleToPur, group))
+                                       : static_cast<TFrProposalPage*>(Page<TFrCRP>(mtTFrCRP, group));
+    ASSERT_NE(p, nullptr) << group;
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 800)}) {
+      const std::string at = std::to_string(group) + " " + std::to_string(screen.width()) + "x" +
+                             std::to_string(screen.height());
+      SCOPED_TRACE(at);
+      form->FitInto(QRect(QPoint(0, 0), screen));
+      QCoreApplication::processEvents();
+      p->Action();
+      QCoreApplication::processEvents();
+      QWidget* panel = p->spnl_Input;
+      EXPECT_EQ(geo::LayoutFaults(panel), std::vector<std::string>{});
+      for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(panel) || !geo::IsControl(c)) continue;
+        const QRect where(c->mapTo(p, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(p->rect().contains(where)) << geo::Name(c) << " at " << geo::Text(where) << " outside the page";
+      }
+      EXPECT_TRUE(p->SBtn_Next->isVisibleTo(p));
+      if (screen.width() >= 1024) {
+        EXPECT_EQ(panel->height(), 40) << "one row";
+      } else {
+        EXPECT_LE(panel->height(), 40 + kPanelRowPitch) << "two rows at most";
+      }
+      // the commodity box's hint
+      hsp::CapComboEdit* box = p->edt_Cmd;
+      const QString full = HintOf(box);
+      EXPECT_EQ(full, QStringLiteral("编号/名称/缩写"));
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->placeholderText()), HintRoom(box))
+          << box->placeholderText().toStdString() << " cut";
+      if (box->placeholderText() != full) {
+        EXPECT_EQ(box->toolTip(), full);
+      }
+      GrabPng(form.get(), kWho, QString::fromStdString("fit_" + at + ".png").replace(' ', '_'));
+    }
+    MainOpenPage->ClosePage(MainOpenPage->FindTab(TMainOpenPage::TabName(group == 1008 ? mtTFrSaleToPur : mtTFrCRP,
+                                                                          group)));
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace

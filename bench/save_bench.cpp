@@ -31,11 +31,19 @@
 // Goals: save and audit at most 3 times the raw insert, and at 1,000,000
 // lines of history at most 1.25 times its cost at 100,000. Counter
 // pages_written: the pages one more save, untimed, writes into the file's
-// log; raw_pages: the pages the raw insert beside it writes into its own.
+// log; raw_pages: the pages the raw insert beside it writes into its own;
+// pages_mean: the mean of kPageSaves more saves, each counted alone (a
+// posting renews a key's checkpoint only every few postings, so one save
+// may write its rows or not).
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +77,7 @@ using bench::Seconds;
 using bench::TClock;
 
 constexpr int kCms = 20;
+constexpr int kPageSaves = 14;
 const std::string kDepot = "D0000000000000000000000000000001";
 const std::string kCust = "A0000000000000000000000000000001";
 const std::string kAcc = "F0000000000000000000000000000001";
@@ -240,6 +249,9 @@ THistoryDB& HistoryOf(long long lines) {
   bench::AsTheProgramKeepsIt(h.DB->DB());
   h.RawDir = std::make_unique<TTempDir>();
   std::filesystem::copy_file(h.DB->FileName(), h.RawDir->File("raw.db"));
+  // Under callgrind started with --instr-atstart=no, only the saves are
+  // instrumented (the history is written at full speed); nothing otherwise.
+  CALLGRIND_START_INSTRUMENTATION;
   return h;
 }
 
@@ -341,13 +353,15 @@ void SignOn(TUserMain& book, bool audit) {
 // pages the raw insert beside it writes into its own file's log, after the
 // timed ones and untimed: each log is emptied into its file first, so that
 // every frame in it afterwards is the save's (the raw insert's). Each page
-// written is encrypted once.
+// written is encrypted once. The file and its log are copied to HS_SAVE_WAL
+// when the save is named.
 std::pair<double, double> PagesOfOneSave(const std::function<std::pair<double, double>()>& saveOne,
                                          bench::TRawDB& raw, const std::string& name) {
   SQLiteDB->ExecQry("PRAGMA wal_checkpoint(TRUNCATE)");
   raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   saveOne();
-  if (const char* dir = std::getenv("HS_SAVE_WAL")) {
+  const char* dir = std::getenv("HS_SAVE_WAL");
+  if (dir && !name.empty()) {
     const std::string to = std::string(dir) + "/" + name;
     std::filesystem::copy_file(SQLiteDB->FileName(), to + ".db", std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(SQLiteDB->FileName() + "-wal", to + ".db-wal",
@@ -381,6 +395,9 @@ std::pair<double, double> TimeSaves(benchmark::State& state, bench::TRawDB& raw,
   const auto [pages, rawPages] = PagesOfOneSave(saveOne, raw, name);
   state.counters["pages_written"] = pages;
   state.counters["raw_pages"] = rawPages;
+  double pagesSum = 0;
+  for (int i = 0; i < kPageSaves; ++i) pagesSum += PagesOfOneSave(saveOne, raw, "").first;
+  state.counters["pages_mean"] = pagesSum / kPageSaves;
   UserMainDB = nullptr;
   RecCatalog = nullptr;
   const double save = Median(saves), rawMedian = Median(raws);

@@ -28,6 +28,14 @@ using rectype::kDisProduct;
 
 constexpr int kWindowLead = 8;       // lines read before the time of a change
 constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints a long run writes
+// Lines of a key read after the checkpoint a load started from, below which
+// a call leaves that checkpoint as it is rather than writing a newer one: the
+// next posting reads a line more from it, and every other posting of a key
+// writes no checkpoint row (nor drops the former one). Each line read after
+// a checkpoint costs about a third of what renewing it costs (rows, pages),
+// so that more lines (8: +3.6 % instructions a save) cost more than they save
+// (bench/README.md, "fewer pages per posting").
+constexpr int64_t kCheckpointAfter = 3;
 constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
 // Receipts read in the first page of those open at a checkpoint; each next
 // page is four times the last. Most postings after a checkpoint take from
@@ -586,6 +594,11 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   TKeyInfo& info = FInfo[keyText];
   info.Whole = loadedFrom == kAll || carried;
   info.From = loadedFrom;
+  info.AfterCheckpoint = -1;
+  if (carried) {
+    info.AfterCheckpoint = 0;
+    for (const TCostRow& r : d.Rows) info.AfterCheckpoint += r.Time >= loadedFrom ? 1 : 0;
+  }
   ReadReturns(k, d, info);
 
   FStats.RowsLoaded += d.Rows.size();
@@ -874,8 +887,14 @@ void TCostSession::Store() {
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes()) {
     auto info = FInfo.find(keyText);
-    const bool fresh = info != FInfo.end() && SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
-    DropCheckpoints(keyText, o, fresh);
+    const int64_t changed = FirstChanged(o);
+    // The checkpoint the key was read from stays when the change is after it
+    // and few lines follow it.
+    const bool serves = info != FInfo.end() && info->second.AfterCheckpoint >= 0 &&
+                        info->second.AfterCheckpoint < kCheckpointAfter && changed >= info->second.From;
+    const bool fresh =
+        info != FInfo.end() && !serves && SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
+    DropCheckpoints(keyText, changed, fresh);
   }
   PutCheckpoints(checkpoints);
 }
@@ -914,13 +933,16 @@ void TCostSession::StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put) 
   }
 }
 
-// The checkpoints from the earliest issue whose links changed on no longer
-// hold; the runs' own are written afresh.
-void TCostSession::DropCheckpoints(const std::string& keyText, const TInvCostWorklist::TOutcome& o,
-                                   bool zLatest) {
+int64_t TCostSession::FirstChanged(const TInvCostWorklist::TOutcome& o) {
   int64_t first = std::numeric_limits<int64_t>::max();
   for (const auto* links : {&o.Written, &o.Voided})
     for (const TCostLink& l : *links) first = std::min(first, o.Key.Rows[size_t(l.Out)].Time);
+  return first;
+}
+
+// The checkpoints from the earliest issue whose links changed on no longer
+// hold; the runs' own are written afresh.
+void TCostSession::DropCheckpoints(const std::string& keyText, int64_t first, bool zLatest) {
   const bool changed = first != std::numeric_limits<int64_t>::max();
   if (!changed && !zLatest) return;
   TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));

@@ -72,6 +72,7 @@ private:
     std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
     bool Whole = false;              // the key's sums after the last load stand for all its posted lines
     int64_t From = std::numeric_limits<int64_t>::min();   // the last load read the lines from this time on
+    int64_t AfterCheckpoint = -1;   // lines of the last load after the checkpoint it started from (-1: none)
   };
 
   // A posted line of a document, for assembly and disassembly shares.
@@ -170,10 +171,13 @@ private:
   // The costs and links of the runs' outcomes, the costs written, the links
   // added to put.
   void StoreOutcomes(std::vector<std::pair<TCostLinkID, int>>& put);
-  // Drops the checkpoints of a key's outcome from the earliest issue whose
-  // links changed on, and its former latest one when zLatest (a new one is
+  // The time of the earliest issue of an outcome whose links changed (max()
+  // when none did).
+  static int64_t FirstChanged(const TInvCostWorklist::TOutcome& o);
+  // Drops the checkpoints of a key from `first` (the earliest issue whose
+  // links changed) on, and its former latest one when zLatest (a new one is
   // written), both by one statement.
-  void DropCheckpoints(const std::string& keyText, const TInvCostWorklist::TOutcome& o, bool zLatest);
+  void DropCheckpoints(const std::string& keyText, int64_t first, bool zLatest);
 
   // The key and time of a line by its id (key "" when the line is not on file).
   const std::pair<std::string, int64_t>& LineKey(const std::string& id);

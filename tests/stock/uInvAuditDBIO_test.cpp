@@ -553,6 +553,13 @@ TEST_F(Costing, CheckpointGivesWayToChangesAtOrBeforeIt) {
         {L("k4"), L("kd4"), 202, kCmM, kDepotA, 4, 0, 400},
         {L("k5"), L("kd5"), 102, kCmM, kDepotA, 10, 90, 500},
         {L("k6"), L("kd6"), 202, kCmM, kDepotA, 4, 0, 600}});
+  // Postings leave the checkpoint of an earlier one while few lines follow
+  // it; a run over the whole key writes it where the history is settled.
+  {
+    TTransaction tx;
+    io.ReckonKeys({{TInvAuditDBIOBase::KeyOf(kDepotA, kCmM, ""), 0}});
+    tx.Commit();
+  }
   const std::string where = " WHERE ick_CmID = " + TSqlMerge::X(kCmM) + " AND ick_DepotID = " + TSqlMerge::X(kDepotA);
   auto checkpoints = [&] { return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM i_invckpt" + where, "C"); };
   ASSERT_EQ(SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt" + where, "T"), 500);
@@ -595,6 +602,45 @@ TEST_F(Costing, CheckpointGivesWayToChangesAtOrBeforeIt) {
     SQLiteDB->ExecSql(c.Sql);
     EXPECT_EQ(checkpoints() > 0, c.Kept) << c.What;
     SQLiteDB->Rollback();
+  }
+}
+
+// Postings of a key one after another: each is read from a checkpoint, which
+// a posting leaves as it is while few lines follow it and renews before they
+// grow many, so that what a posting reads stays small however long the key
+// gets, and many postings write no checkpoint row. The links are those a run
+// over the whole key makes.
+TEST_F(Costing, ACheckpointServesSeveralPostingsAndIsRenewedBeforeReadsGrow) {
+  for (const std::string& cm : {kCmF, kCmM}) {
+    SCOPED_TRACE(cm);
+    Post({{L(("cr" + cm).c_str()), L(("crd" + cm).c_str()), 102, cm, kDepotA, 100, 700, 100}});
+    const std::string where = " WHERE ick_CmID = " + TSqlMerge::X(cm) + " AND ick_DepotID = " + TSqlMerge::X(kDepotA);
+    const int kPostings = 40;
+    int renewed = 0;
+    int64_t at = -1;
+    for (int i = 0; i < kPostings; ++i) {
+      SCOPED_TRACE(i);
+      const std::string n = cm + std::to_string(i);
+      Post({{L(("ci" + n).c_str()), L(("cid" + n).c_str()), 202, cm, kDepotA, 1.0 + i % 2, 0, 200 + 10 * i}});
+      if (i >= 2) {
+        EXPECT_EQ(io.LastStats().Checkpointed, 1) << "not read from a checkpoint";
+        EXPECT_LE(io.LastStats().RowsLoaded, 12u) << "the lines after the checkpoint grow with the key";
+      }
+      const int64_t t = SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt" + where, "T");
+      ASSERT_GT(t, 0) << "no checkpoint";
+      if (t != at) ++renewed;
+      at = t;
+    }
+    EXPECT_LT(renewed, kPostings * 2 / 3) << "a checkpoint written by nearly every posting";
+    TCostKey stored = TInvAuditDBIOBase::LoadKey(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""));
+    TCostKey fresh = stored;
+    TInvCostCore::RecostAll(fresh);
+    ASSERT_EQ(stored.Links.size(), size_t(kPostings));
+    ASSERT_EQ(fresh.Links.size(), stored.Links.size());
+    for (size_t i = 0; i < fresh.Links.size(); ++i) {
+      const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+      EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
+    }
   }
 }
 
@@ -748,7 +794,8 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
         {"s3", 400, {{"i3", 202, "F", 2, 0, ""}, {"j3", 202, "M", 2, 0, ""}}},
         {"b2", 150, {{"r2", 102, "F", 5, 40, ""}, {"q2", 102, "M", 5, 40, ""}}, true},
         {"s4", 500, {{"i4", 202, "F", 4, 0, ""}, {"j4", 202, "M", 4, 0, ""}}},
-        {"s5", 600, {{"i5", 202, "F", 1, 0, ""}, {"j5", 202, "M", 1, 0, ""}}}}},
+        {"s5", 600, {{"i5", 202, "F", 1, 0, ""}, {"j5", 202, "M", 1, 0, ""}}},
+        {"b0", 50, {{"r0", 102, "F", 2, 6, ""}, {"q0", 102, "M", 2, 6, ""}}, true}}},
       {"an issue taking more open receipts than one read holds", manyReceipts},
   };
 
@@ -767,6 +814,10 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
       TTransaction tx;
       const std::string t = TSqlMerge::T(diSRE), w = " WHERE sre_SRID = " + TSqlMerge::X(L(d.ID.c_str()));
       SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = 1" + w);
+      // the checkpoints before the document (a posting leaves an older one
+      // while few lines follow it)
+      const int64_t before =
+          SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM i_invckpt WHERE ick_Time < " + std::to_string(d.Time), "C");
       int docCarried = 0;
       for (const ISuperObject& l : SQLiteDB->ExecQry(
                "SELECT HEX(sre_ID) AS sre_ID, sre_TypeID, HEX(sre_CmID) AS sre_CmID, HEX(sre_DepotID) AS sre_DepotID,"
@@ -778,7 +829,7 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
       SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
       tx.Commit();
       // Dated back before every checkpoint the keys had: none is left to carry it.
-      if (general || d.Back) {
+      if (general || (d.Back && before == 0)) {
         EXPECT_EQ(docCarried, 0);
       }
       carried += docCarried;

@@ -231,7 +231,14 @@ TFrPaySR::~TFrPaySR() {
 
 bool TFrPaySR::OnPageOne() const { return pgc_Main->currentWidget() == tbs_Cust; }
 
-void TFrPaySR::ShowPageOne(bool zOne) { pgc_Main->setCurrentWidget(zOne ? tbs_Cust : tbs_Pay); }
+void TFrPaySR::ShowPageOne(bool zOne) {
+  // the page behind asks no room: the page is as tall as the one in front
+  // needs, so that on an 800 x 600 screen the settlement's totals are not
+  // pushed below the window by the partners' letter bar
+  tbs_Cust->setSizePolicy(QSizePolicy::Preferred, zOne ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  tbs_Pay->setSizePolicy(QSizePolicy::Preferred, zOne ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+  pgc_Main->setCurrentWidget(zOne ? tbs_Cust : tbs_Pay);
+}
 
 void TFrPaySR::Init(const ISuperObject& pParm) {
   TFrFrameParentClient::Init(pParm);
@@ -417,6 +424,10 @@ void TPaySrF::LayoutTop() {
   FUPanel->AddCtrl(f->edt_Order, 0, 1, 6, 2, false, tctlNode);
   FUPanel->AddCtrl(f->cbb_Guy, 0, 1, 8, 2, true, tctlNode);
   FUPanel->AddCtrl(f->SBtn_Qry, 0, 1, 10, 2, false, tctlBtn);
+  // the date and the handler read whole on a narrow page: the partner's
+  // name gives them the room
+  FUPanel->SetWhole(f->edt_Order);
+  FUPanel->SetWhole(f->cbb_Guy);
   FUPanel->Layout();
   f->SBtn_Qry->setText(QStringLiteral("返回上一步"));
   f->spnl_TopInput->setFixedHeight(FUPanel->GetPnlHeight());
@@ -464,7 +475,7 @@ void TPaySrF::FitGridCols() {
   if (!qGridE) return;
   std::vector<int> widths;
   for (const TCol& c : TPaySrC::Cols()) widths.push_back(c.Width);
-  FitColsToView(FFrame->ASG_Data, widths, TPaySrC::ColGives());
+  FitColsToView(FFrame->ASG_Data, widths, TPaySrC::ColGives(), TPaySrC::kColTextPad);
 }
 
 void TPaySrF::FitListCols() {
@@ -516,6 +527,8 @@ void TPaySrF::IsEnabledControl() {
 void TPaySrF::RefreshComBoxList() {
   if (qPayObj) qPayObj->RefreshComBoxList();
   if (FGuyBox) FGuyBox->RefreshList(true);
+  // a handler's longer name takes its room
+  if (FUPanel) FUPanel->Layout();
 }
 
 // ---- page 1

@@ -90,6 +90,10 @@ class TPaySrC : public TFnEditC {
   // date and every amount (本次结算金额 too) read whole; the goods' brief
   // and the filler column cut first.
   static std::vector<TColGive> ColGives();
+  // The room beside a text the documents grid keeps in a column, the cell's
+  // inset at either side and its grid line: small enough that on an
+  // 800 x 600 screen the columns fit with every caption whole.
+  static constexpr int kColTextPad = 7;
   // The header print parameters "fn_CustNM", "fn_Date", "fn_GuyNM" with the
   // captions and visibility of their inputs.
   void RegPrintPam(const std::array<TPurPayC::TPamCaption, 3>& zCaptions);

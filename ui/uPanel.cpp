@@ -1,11 +1,18 @@
 #include "ui/uPanel.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 
+#include "platform/CaptionedControls.h"
+#include "ui/uColFit.h"
 #include "ui/uControlFun.h"
 #include "ui/uPnlOrder.h"
 
@@ -17,6 +24,38 @@ constexpr int kCellGap = 10;
 constexpr int kCellIndent = 5;
 // The text whose width is the caption area of a cell.
 constexpr const char* kCaptionSample = "题文字宽度";
+
+// The least width of a box that gives way: its text cut, its frame and a
+// few characters left.
+constexpr int kLeastBox = 60;
+
+// The width that shows the control's text whole as the style draws it: a
+// combo box its widest entry with its arrow, an edit its text (a date edit
+// a whole date, also while empty) or its hint with its frame and the room
+// of its own buttons.
+int WholeWidth(const QWidget* w) {
+  if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+    const QFontMetrics fm = c->fontMetrics();
+    int text = fm.horizontalAdvance(c->currentText());
+    for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), c).width();
+  }
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+    const QFontMetrics fm = e->fontMetrics();
+    int text = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(e->placeholderText()));
+    if (qobject_cast<const hsp::CapDateEdit*>(w))
+      text = std::max(text, fm.horizontalAdvance(QStringLiteral("2000-00-00")));
+    // what the edit's size hint adds to the 17 characters it is made for:
+    // its frame, margins and the room its buttons keep
+    const int chrome = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    return chrome + text + 2;
+  }
+  return w->sizeHint().width();
+}
 
 }  // namespace
 
@@ -142,22 +181,80 @@ void TUPanel::PanelResize() {
   Layout();
 }
 
+void TUPanel::SetWhole(QWidget* zCtrl) {
+  if (zCtrl) FWhole.emplace_back(zCtrl);
+  Layout();
+}
+
+int TUPanel::CellLeast(const TICBase& zCtrl) const {
+  QWidget* w = zCtrl.Ctrl();
+  const int share = FColWidth * zCtrl.ColSpan();
+  if (zCtrl.LType() == tctlBtn) return w->width() + kCellIndent + kCellGap;
+  const int caption = zCtrl.LType() == tctlNode ? zCtrl.CaptionRoom() : 0;
+  const bool whole = std::find(FWhole.begin(), FWhole.end(), w) != FWhole.end();
+  if (whole) return caption + WholeWidth(w) + kCellGap;
+  return std::min(share, caption + kLeastBox + kCellGap);
+}
+
+std::vector<TUPanel::TCellFit> TUPanel::FitCells() const {
+  std::vector<TCellFit> out(FIBList.size());
+  for (size_t i = 0; i < FIBList.size(); ++i)
+    out[i] = {FIBList[i]->Col() * FColWidth, FColWidth * FIBList[i]->ColSpan()};
+  if (FWhole.empty() || FColWidth <= 0) return out;
+  // the cells of each one-line row in column order, the columns no control
+  // takes as fillers that give all they have
+  std::map<int, std::vector<size_t>> rows;
+  for (size_t i = 0; i < FIBList.size(); ++i) {
+    const TICBase& c = *FIBList[i];
+    if (!c.Ctrl() || c.RowSpan() > 1 || c.Ctrl()->isHidden()) continue;
+    if (c.LType() != tctlNode && c.LType() != tctlNotCaption && c.LType() != tctlBtn) continue;
+    rows[c.Row()].push_back(i);
+  }
+  for (auto& [row, idx] : rows) {
+    const bool holdsWhole = std::any_of(idx.begin(), idx.end(), [this](size_t i) {
+      return std::find(FWhole.begin(), FWhole.end(), FIBList[i]->Ctrl()) != FWhole.end();
+    });
+    if (!holdsWhole) continue;
+    std::sort(idx.begin(), idx.end(), [this](size_t a, size_t b) { return FIBList[a]->Col() < FIBList[b]->Col(); });
+    std::vector<TColFitItem> cells;
+    std::vector<int> cellOf(idx.size(), -1);
+    int col = 0;
+    bool overlap = false;
+    for (size_t k = 0; k < idx.size(); ++k) {
+      const TICBase& c = *FIBList[idx[k]];
+      if (c.Col() < col) overlap = true;
+      if (c.Col() > col) cells.push_back({(c.Col() - col) * FColWidth, 0});
+      cellOf[k] = static_cast<int>(cells.size());
+      cells.push_back({FColWidth * c.ColSpan(), CellLeast(c)});
+      col = c.Col() + c.ColSpan();
+    }
+    if (overlap) continue;
+    const std::vector<int> widths = FitRowCells(cells, FColWidth * std::max(FColCount, col));
+    std::vector<int> lefts(widths.size(), 0);
+    for (size_t j = 1; j < widths.size(); ++j) lefts[j] = lefts[j - 1] + widths[j - 1];
+    for (size_t k = 0; k < idx.size(); ++k) out[idx[k]] = {lefts[cellOf[k]], widths[cellOf[k]]};
+  }
+  return out;
+}
+
 void TUPanel::Layout() {
   if (!FPanel) return;
   const QMargins pad = FPanel->contentsMargins();
-  for (const auto& c : FIBList) {
+  const std::vector<TCellFit> cells = FitCells();
+  for (size_t i = 0; i < FIBList.size(); ++i) {
+    const auto& c = FIBList[i];
     if (!c->Ctrl()) continue;
     int cell = -1;
     switch (c->LType()) {
       case tctlCaption: cell = FCptW; break;
       case tctlBtn: cell = c->Ctrl()->width(); break;
       case tctlNode:
-      case tctlNotCaption: cell = FColWidth * c->ColSpan() - kCellGap; break;
+      case tctlNotCaption: cell = cells[i].Width - kCellGap; break;
       default: break;
     }
     if (cell >= 0) {
       c->SetWidth(cell);
-      c->SetLeft(c->Col() * FColWidth + pad.left() + kCellIndent);
+      c->SetLeft(cells[i].Left + pad.left() + kCellIndent);
     }
     const int h = c->IsLine() ? c->Height() : kCtrlHeight;
     c->SetTop(c->Row() * FRowHight + pad.top() + (FRowHight - h) / 2);

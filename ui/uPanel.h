@@ -51,6 +51,12 @@ class TUPanel : public QObject {
   // Makes the control of every description, in order, then lays out.
   void CreatCtrls();
   void Layout();
+  // The control's cell is widened to show its caption and its text whole (a
+  // date, a handler's name: a combo box's widest entry) where the panel is
+  // too narrow for the cells as laid out; the other cells of its row give
+  // that room (FitRowCells of uColFit), a button keeping its width and a
+  // box narrowed no further than its caption and 60 pixels.
+  void SetWhole(QWidget* zCtrl);
   // New column width from the panel's width, then Layout.
   void PanelResize();
 
@@ -92,6 +98,15 @@ class TUPanel : public QObject {
   TICBase* Wrap(QWidget* aCon, const std::string& zFld, int zRow, int zRowSpan, int zCol, int zColSpan,
                 bool isCheckNull, TCtrlLType ConType, TDcItem DataType);
   std::unique_ptr<TICBase> Make(const ISuperObject& zDesc);
+  // The left edge (from the padding) and the width of each cell of a row
+  // that holds a control read whole, fitted; empty where nothing is read
+  // whole.
+  struct TCellFit {
+    int Left = 0;
+    int Width = 0;
+  };
+  std::vector<TCellFit> FitCells() const;
+  int CellLeast(const TICBase& zCtrl) const;
 
   int FColCount;
   int FRowHight;
@@ -101,4 +116,5 @@ class TUPanel : public QObject {
   int FColWidth = 0;
   int FRowCount = 0;
   int FCptW = 0;
+  std::vector<QPointer<QWidget>> FWhole;
 };

@@ -96,7 +96,9 @@ TPanelRows PanelRows(const std::vector<TPanelRowItem>& zItems, int zRoom, double
     least[i] = it.Least;
     whole[i] = WholeOf(it);
     widths[i] = static_cast<int>(it.Width * zRatio);
-    if (it.Box) widths[i] = std::max(widths[i], std::min(it.Width, it.Least));
+    // a box scaled below the width that shows its text whole (a date range
+    // on a narrow page) would show it cut: it keeps that width
+    if (it.Box) widths[i] = std::max({widths[i], std::min(it.Width, it.Least), whole[i]});
     if (it.Shown) leastNeed += it.Label + Floor(it, widths[i], it.Least);
   }
   // the one row, its boxes narrowed where it is too wide, while the narrowing

@@ -2,8 +2,8 @@
 // How a row of query conditions (a list page's query panel) takes the width
 // of its panel, without a widget. The row was laid out for a panel of the
 // design width; on another width each control is scaled by the ratio of the
-// widths (PanelRowRatio of TCon), a box never below what its text needs (up
-// to the width it was given). A row wider than its room narrows its boxes
+// widths (PanelRowRatio of TCon), a box never below what its text needs as
+// drawn (Whole; up to the width it was given). A row wider than its room narrows its boxes
 // towards that least width, as long as the narrowing leaves each box's text
 // as whole as its scaled width showed it (Whole); a row that does not fit so
 // flows onto further rows (a page on a narrow screen): as many controls a

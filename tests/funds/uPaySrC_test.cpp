@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FnCtlFixture.h"
 #include "funds/uFundsRoutes.h"
@@ -153,5 +154,80 @@ TEST_F(PaySrC, TheEditorShowsTheDocumentsStateAndWhatMayBeDoneWithIt) {
     EXPECT_EQ(v.Caption, c.Name() + k.tail);
     EXPECT_EQ(v.ReadOnly, k.readOnly);
     EXPECT_EQ(v.Frozen, k.frozen);
+  }
+}
+
+// The columns of the documents grid on the widths of the screens clerks have
+// (the grid's view on a page of 1280, 1024 and 800 wide), a Chinese
+// character 13 pixels and a digit 7 as the grid draws them: every caption
+// whole, the numbers, dates and amounts whole; on a wide screen the columns
+// as laid out; on 800 x 600 no sideways scroll bar while the documents'
+// numbers are short, the goods' brief and the filler having given first; a
+// long number that leaves no room makes the view scroll, nothing cut.
+TEST(PaySrCols, TheDocumentsColumnsFitTheScreensWithEveryCaptionWhole) {
+  const std::vector<TCol> cols = TPaySrC::Cols();
+  const std::vector<TColGive> gives = TPaySrC::ColGives();
+  ASSERT_EQ(cols.size(), gives.size());
+  auto textWidth = [](const std::string& s) {
+    int w = 0;
+    for (size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const bool wide = c >= 0xE0;
+      i += wide ? 3 : 1;
+      w += wide ? 13 : 7;
+    }
+    return w;
+  };
+  // the cells of one document as the grid shows them
+  const struct {
+    const char* Screen;
+    int Room;
+    std::string Code, Amount;
+    bool Fits;  // no sideways scroll bar
+  } cases[] = {
+      {"1280 x 800", 1217, "SK-20261215-0001", "1,234,300.00", true},
+      {"1024 x 768", 961, "SK-20261215-0001", "12,300.00", true},
+      {"800 x 600", 737, "SK0001", "300.00", true},
+      {"800 x 600, long numbers", 737, "SK-20261215-0001", "12,300.00", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Screen);
+    // the cells of one document as the grid shows them
+    auto cell = [&c](const std::string& field) -> std::string {
+      if (field == "fns_Code") return c.Code;
+      if (field == "fns_TypeNM") return "销售出库";
+      if (field == "fns_Date") return "2026-12-15";
+      if (field.rfind("fns_Amount", 0) == 0) return c.Amount;
+      return "";
+    };
+    std::vector<TColFitItem> items;
+    int laid = 0;
+    // column 0, the row numbers, is the grid's fixed column
+    for (size_t i = 1; i < cols.size(); ++i) {
+      items.push_back(ColFitItem(cols[i].Width, gives[i], textWidth(cols[i].Caption),
+                                 textWidth(cell(cols[i].Field)), TPaySrC::kColTextPad));
+      laid += items.back().Width;
+    }
+    const std::vector<int> w = FitColWidths(items, c.Room);
+    int sum = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+      const TCol& col = cols[i + 1];
+      SCOPED_TRACE(col.Caption);
+      sum += w[i];
+      if (!col.Caption.empty()) {
+        EXPECT_GE(w[i], textWidth(col.Caption) + TPaySrC::kColTextPad) << "the caption cut";
+      }
+      if (gives[i + 1] == TColGive::Whole) {
+        EXPECT_GE(w[i], textWidth(cell(col.Field)) + TPaySrC::kColTextPad) << "the cell cut";
+      }
+      if (laid <= c.Room) {
+        EXPECT_EQ(w[i], items[i].Width) << "a wide screen keeps the columns as laid out";
+      }
+    }
+    if (c.Fits) {
+      EXPECT_LE(sum, c.Room) << "a sideways scroll bar";
+    } else {
+      EXPECT_GT(sum, c.Room);
+    }
   }
 }

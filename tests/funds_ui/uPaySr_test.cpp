@@ -41,9 +41,11 @@
 #include "masterdata/uCustDBRead.h"
 #include "platform/CaptionedControls.h"
 #include "platform/DataGrid.h"
+#include "platform/DataGridDelegate.h"
 #include "support/DialogDriver.h"
 #include "support/GuiTest.h"
 #include "support/HeldSave.h"
+#include "support/LayoutFaults.h"
 #include "support/TestTips.h"
 #include "ui/uVclUtils.h"
 #include "platform/Labels.h"
@@ -343,17 +345,19 @@ TEST_F(PaySrPage, LongNamesAndDocumentNumbersAreShownWhole) {
 }
 
 // On the screens clerks have: the page as wide as a 1024 x 768 screen leaves
-// it shows the partner's 应收余额 inside the partner list and 本次结算金额
-// inside the documents grid before any row is ticked, with the names,
-// numbers, dates and amounts whole; on an 800 x 600 screen a column that
-// still finds no room is reached by the view's scroll bar, never cut off
-// without one. A wide page keeps the columns as laid out.
+// it shows the partner's 应收余额 inside the partner list, and on every
+// screen down to 800 x 600 the documents grid shows 本次结算金额 inside it
+// before any row is ticked, without a sideways scroll bar, every caption
+// whole and the numbers, dates and amounts whole; the header shows the
+// settlement date and the handler whole, captions and all. On the partner
+// list a column that still finds no room is reached by the view's scroll
+// bar, never cut off without one. A wide page keeps the columns as laid out.
 TEST_F(PaySrPage, TheBalanceAndTheAmountSettledStayInSightOnASmallScreen) {
   const std::string doc = Document(203, 300, kCust);
   const struct {
     const char* what;
     QSize page;
-    bool inSight;  // the balance and the amount inside their views
+    bool inSight;  // the balance inside the partner list
   } sizes[] = {
       {"1024x768", QSize(1004, 640), true},
       {"800x600", QSize(780, 480), false},
@@ -395,21 +399,33 @@ TEST_F(PaySrPage, TheBalanceAndTheAmountSettledStayInSightOnASmallScreen) {
     QTest::keyClick(page->edt_Abbr, Qt::Key_Down);
     QTest::keyClick(page->edt_Abbr, Qt::Key_Return);
     ASSERT_FALSE(page->OnPageOne());
+    // the settlement as tall as the screen leaves it, its totals and buttons inside
+    page->resize(sz.page);
     QCoreApplication::processEvents();
+    EXPECT_EQ(page->size(), sz.page) << "the page taller than the screen leaves it";
+    for (QWidget* w : {static_cast<QWidget*>(page->spnl_BttInput), static_cast<QWidget*>(page->spnl_BttBtn)}) {
+      EXPECT_LE(w->mapTo(page, QPoint(0, w->height())).y(), page->height()) << geo::Name(w) << " cut at the bottom";
+    }
+    EXPECT_EQ(geo::LayoutFaults(page->spnl_BttInput), std::vector<std::string>{});
     hsp::DataGrid* g = page->ASG_Data;
     const int r = GridRowOf(doc);
     ASSERT_GE(r, 0);
     const int amount = Col("fns_AmountT");
     const QRect cell = g->ViewCellRect(amount, r);
-    if (sz.inSight) {
-      EXPECT_FALSE(cell.isEmpty());
-      EXPECT_LE(cell.right(), g->viewport()->width()) << "本次结算金额 off the grid's right edge before a tick";
-    }
+    EXPECT_FALSE(cell.isEmpty());
+    EXPECT_LE(cell.right(), g->viewport()->width()) << "本次结算金额 off the grid's right edge before a tick";
     int gridRight = 0;
     for (int c = 1; c < g->ColCount(); ++c) gridRight += g->ColWidths(c);
-    if (gridRight > g->viewport()->width()) {
-      EXPECT_TRUE(g->horizontalScrollBar()->isVisible()) << "columns cut at the right without a scroll bar";
+    EXPECT_LE(gridRight, g->viewport()->width()) << "the columns need a sideways scroll bar";
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    const QFontMetrics head = g->horizontalHeader()->fontMetrics();
+    for (int c = 1; c < g->ColCount(); ++c) {
+      if (g->Cells(c, 0).isEmpty()) continue;  // the filler at the right
+      EXPECT_GE(g->ColWidths(c), head.horizontalAdvance(g->Cells(c, 0)) + 2 * hsp::DataGridDelegate::kTextPad + 1)
+          << g->Cells(c, 0).toStdString() << " cut in the grid's header";
     }
+    // the header's date and handler whole, their captions clear of the box before them
+    EXPECT_EQ(geo::LayoutFaults(page->spnl_TopInput), std::vector<std::string>{});
     // numbers, dates and amounts whole, their captions too
     const QFontMetrics fm(g->font());
     for (const char* f : {"fns_Code", "fns_Date", "fns_Amount", "fns_AmountN", "fns_AmountT"})

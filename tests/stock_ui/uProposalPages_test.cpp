@@ -242,7 +242,7 @@ TEST_F(ProposalPages, ReplenishmentAsksForADepotThenListsWhatToOrder) {
 
 // On the screens clerks have, the selection row of both pages fits its page:
 // on 800 x 600 the conditions that find no room go on a second row, each
-// condition and 开始统计 whole inside the panel and the page, over no other
+// condition (the whole date range) and 开始统计 whole inside the panel and the page, over no other
 // control, the commodity box's hint whole or shortened with the whole in its
 // tip; on 1024 x 768 and wider the row stays one.
 TEST_F(ProposalPages, TheSelectionRowFitsTheScreensClerksHave) {
@@ -267,6 +267,14 @@ TEST_F(ProposalPages, TheSelectionRowFitsTheScreensClerksHave) {
         EXPECT_TRUE(p->rect().contains(where)) << geo::Name(c) << " at " << geo::Text(where) << " outside the page";
       }
       EXPECT_TRUE(p->SBtn_Next->isVisibleTo(p));
+      // the date range whole, its first digits too: what the edit's size
+      // hint adds to the 17 characters it is made for, and the range
+      for (const hsp::CapPopupBox* box : panel->findChildren<hsp::CapPopupBox*>()) {
+        const QFontMetrics fm = box->fontMetrics();
+        EXPECT_GE(box->width(), box->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')) +
+                                    fm.horizontalAdvance(box->text()))
+            << box->text().toStdString() << " cut";
+      }
       if (screen.width() >= 1024) {
         EXPECT_EQ(panel->height(), 40) << "one row";
       } else {

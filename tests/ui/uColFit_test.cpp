@@ -83,11 +83,66 @@ TEST(ColFit, AColumnReadWholeIsWidenedToItsTextsAndGivesNoFurther) {
       {TColGive::Whole, 80, 78, 0, {90, 90}},       // its caption whole
       {TColGive::Caption, 130, 52, 400, {130, 64}},  // a long text cut down to its caption
       {TColGive::Caption, 40, 52, 0, {40, 40}},     // never wider than laid out
+      {TColGive::Caption, 100, 0, 0, {100, 0}},     // the filler without a caption gives all
   };
   for (const TCase& c : cases) {
     const TColFitItem got = ColFitItem(c.Width, c.Give, c.Caption, c.Cells, 12);
     EXPECT_EQ(got.Width, c.Want.Width) << c.Width << " " << c.Caption << " " << c.Cells;
     EXPECT_EQ(got.Least, c.Want.Least) << c.Width << " " << c.Caption << " " << c.Cells;
+    EXPECT_EQ(got.GivesFirst, c.Give == TColGive::Caption) << "a long text gives first";
+  }
+}
+
+// A long free text gives way before a column read whole does: the amounts
+// keep their widths while a text may still give, and give only what the
+// texts, at their least, cannot.
+TEST(ColFit, TheLongTextsGiveFirst) {
+  const std::vector<TColFitItem> cols = {{100, 60, false}, {130, 60, true}, {100, 60, false}, {100, 0, true}};
+  struct TCase {
+    int Room;
+    std::vector<int> Want;
+  } cases[] = {
+      {430, {100, 130, 100, 100}},  // fits
+      {400, {100, 118, 100, 82}},   // 30 of the texts' 170, each the same share
+      {260, {100, 60, 100, 0}},     // the texts at their least
+      {240, {90, 60, 90, 0}},       // then the rest, sharing by what each may give
+      {100, {60, 60, 60, 0}},       // too narrow: all at their least
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Room);
+    EXPECT_EQ(FitColWidths(cols, c.Room), c.Want);
+  }
+}
+
+// The cells of a panel's row: a date or a name read whole widened to its
+// text, the others (a partner's name, a button's air) giving that room; a
+// row whose cells hold their texts keeps them as laid out.
+TEST(ColFit, ARowsCellsMakeRoomForTheTextsReadWhole) {
+  struct TCase {
+    const char* Name;
+    std::vector<TColFitItem> Cells;
+    int Room;
+    std::vector<int> Want;  // empty: only the rules checked
+  } cases[] = {
+      {"wide: as laid out", {{480, 100}, {160, 150}, {160, 120}, {160, 115}}, 960, {480, 160, 160, 160}},
+      {"one widened, one gives", {{300, 100}, {100, 150}}, 400, {250, 150}},
+      {"a header of an 800 screen", {{384, 100}, {128, 167}, {128, 128}, {128, 115}}, 768, {}},
+      {"a header of a 1024 screen", {{492, 100}, {164, 167}, {164, 128}, {164, 115}}, 984, {}},
+      {"too narrow for all: at the least", {{120, 100}, {60, 150}}, 200, {100, 150}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<int> got = FitRowCells(c.Cells, c.Room);
+    ASSERT_EQ(got.size(), c.Cells.size());
+    if (!c.Want.empty()) {
+      EXPECT_EQ(got, c.Want);
+    }
+    int least = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_GE(got[i], c.Cells[i].Least) << "cell " << i << " cuts its text";
+      least += c.Cells[i].Least;
+    }
+    EXPECT_EQ(Sum(got), std::max(c.Room, least)) << "the row ends at its right edge";
   }
 }
 

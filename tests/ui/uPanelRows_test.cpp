@@ -159,4 +159,31 @@ TEST(PanelRows, ARowThatWouldCutATextFlowsInstead) {
   EXPECT_LE(narrow.Right, 860);
 }
 
+// A box whose scaled width would cut its text (the date range of the
+// purchase proposal on an 800 x 600 screen, its first digits lost) keeps the
+// width that shows it whole: the row flows rather than cut it, on every
+// screen from 1280 down to 800.
+TEST(PanelRows, ABoxIsNeverScaledBelowItsWholeText) {
+  const std::vector<TPanelRowItem> items = {
+      {48, 220, 60, 90, 110, true, true, false},   // 商品, its hint 110 whole
+      {48, 72, 72, 80, 0, true, true, false},      // 品类
+      {48, 84, 84, 90, 0, true, true, false},      // 仓库
+      {48, 200, 190, 196, 0, true, true, false},   // 日期: the range whole at 196
+      {20, 90, 0, 0, 0, false, true, false},       // 开始统计
+  };
+  const struct {
+    int Room;
+    double Ratio;
+    int Rows;  // at most
+  } cases[] = {{1260, 1.25, 1}, {1004, 1.0, 1}, {980, 0.976, 1}, {776, 0.77, 2}, {700, 0.7, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Room);
+    const TPanelRows rows = PanelRows(items, c.Room, c.Ratio);
+    EXPECT_LE(rows.Rows, c.Rows);
+    EXPECT_GE(rows.Places[3].Width, 196) << "the date range cut";
+    EXPECT_GE(rows.Places[0].Width, 110) << "the hint cut";
+    EXPECT_LE(rows.Right, c.Room);
+  }
+}
+
 }  // namespace

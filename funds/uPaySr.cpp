@@ -211,6 +211,7 @@ void TFrPaySR::BuildNavButtons(QVBoxLayout* p2) {
     b->setIcon(TDm::Icon(kNavBtns[i].Image));
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(30, 28);
+    b->setFocusPolicy(Qt::NoFocus);  // worked by the mouse, as a document editor's
     GrayGetColoring(b);
     btnBox->addWidget(b);
     *navs[i] = b;

@@ -33,6 +33,26 @@ std::string TInitialSort::HTMLList() const {
   return html;
 }
 
+std::string TInitialSort::HTMLColumns(int zRows) const {
+  const size_t rows = static_cast<size_t>(std::max(zRows, 1));
+  if (FList.size() <= rows) return HTMLList();
+  std::string html = "<table cellspacing=\"0\" cellpadding=\"0\"><tr>";
+  for (size_t first = 0; first < FList.size(); first += rows) {
+    html += "<td valign=\"top\" align=\"center\">";
+    for (size_t i = first; i < std::min(first + rows, FList.size()); ++i) {
+      const std::string& entry = FList[i];
+      if (!entry.empty()) html += "<a href = \"" + entry + "\" >" + entry + "</a>";
+      html += "<BR>";
+    }
+    html += "</td>";
+  }
+  return html + "</tr></table>";
+}
+
+int TInitialSort::RowsThatFit(int zHeight, int zLineHeight) {
+  return zLineHeight > 0 ? std::max(zHeight / zLineHeight, 1) : 1;
+}
+
 bool TInitialSort::AbbrMatches(const std::string& zAbbr, const std::string& zText) {
   const QString abbr = QString::fromStdString(zAbbr);
   if (zText == "@") {

@@ -21,6 +21,12 @@ class TInitialSort {
   void FillABCD(bool zIsClear);
   // Each entry X as <a href = "X" >X</a><BR>, an empty entry as <BR>.
   std::string HTMLList() const;
+  // The entries down columns of at most zRows lines each, side by side (a
+  // table of one row), for a bar too short to hold them one a line; the same
+  // as HTMLList when they fit in one column.
+  std::string HTMLColumns(int zRows) const;
+  // How many lines of zLineHeight fit in zHeight pixels, at least 1.
+  static int RowsThatFit(int zHeight, int zLineHeight);
   const std::vector<std::string>& List() const { return FList; }
 
   // Copies of the rows of pAll (an array of rows with "Code", "Name" and

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/uColsCmmdt.h"
 #include "core/uColsContact.h"
@@ -72,6 +73,41 @@ TSelectCustKind SelectCustKind(TDataItemType zItemType) {
   }
 }
 
+namespace {
+
+// Keeps every letter of a bar on the screen: a bar cut shorter than its
+// lines (a small screen) lays them down two or more columns.
+class TLetterBarFit : public QObject {
+ public:
+  TLetterBarFit(QLabel* zBar, TInitialSort zLetters) : QObject(zBar), FBar(zBar), FLetters(std::move(zLetters)) {
+    FBar->setText(Q(FLetters.HTMLList()));
+    const int n = std::max<int>(static_cast<int>(FLetters.List().size()), 1);
+    FLineHeight = std::max((FBar->sizeHint().height() + n - 1) / n, 1);
+    FBar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == FBar && event->type() == QEvent::Resize) Fit();
+    return false;
+  }
+
+ private:
+  void Fit() {
+    const int rows = TInitialSort::RowsThatFit(FBar->height(), FLineHeight);
+    if (rows == FRows) return;
+    FRows = rows;
+    FBar->setText(Q(FLetters.HTMLColumns(rows)));
+  }
+
+  QLabel* FBar;
+  TInitialSort FLetters;
+  int FLineHeight = 1;
+  int FRows = -1;
+};
+
+}  // namespace
+
 void SetLetterBar(QLabel* zBar, bool zIsClear) {
   TInitialSort letters;
   letters.FillABCD(zIsClear);
@@ -79,7 +115,7 @@ void SetLetterBar(QLabel* zBar, bool zIsClear) {
   zBar->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   zBar->setFocusPolicy(Qt::NoFocus);
   zBar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  zBar->setText(Q(letters.HTMLList()));
+  new TLetterBarFit(zBar, std::move(letters));
 }
 
 TFSelectCust::TFSelectCust(QWidget* parent)

@@ -56,7 +56,9 @@ TSelectCustKind SelectCustKind(TDataItemType zItemType);
 // as links, one a line, centred at the top; a click on one hands its entry
 // to linkActivated. The bar is worked by the mouse only and is no Tab stop
 // (as 27 links it would take 27 Tabs to pass): by keys, the mnemonic box
-// beside it filters the same way, "@" included.
+// beside it filters the same way, "@" included. A bar cut shorter than its
+// lines (a small screen) lays them down two or more columns, so that every
+// letter stays on the screen.
 void SetLetterBar(QLabel* zBar, bool zIsClear);
 
 class TFSelectCust : public TFFormParent {

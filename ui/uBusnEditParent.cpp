@@ -226,6 +226,11 @@ TFrBusnEditParent::TFrBusnEditParent(QWidget* AOwner) : TFrFrameParentClient(AOw
     b->setIcon(TDm::Icon(kNavBtns[i].Image));
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(30, 28);
+    // worked by the mouse, as the tool bar's buttons: no stop of the focus,
+    // which would else fall on them, at the page's foot, when the input
+    // holding it is hidden as the page opens, and scroll the page down on a
+    // small screen, its title and tool bar out of sight
+    b->setFocusPolicy(Qt::NoFocus);
     GrayGetColoring(b);
     btnBox->addWidget(b);
     *navs[i] = b;

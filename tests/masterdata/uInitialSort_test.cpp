@@ -31,6 +31,40 @@ TEST(InitialSort, EntriesAndTheirHtml) {
   EXPECT_EQ(initials.HTMLList(), "<a href = \"张\" >张</a><BR><a href = \"A\" >A</a><BR><a href = \"李\" >李</a><BR>");
 }
 
+// A bar cut short lays its entries down columns of the lines that fit, in
+// order, the blank line after "清" kept; one that fits stays one column.
+TEST(InitialSort, EntriesDownColumnsOfTheLinesThatFit) {
+  TInitialSort bar;
+  bar.FillABCD(true);  // 29 entries
+  struct TCase {
+    int height, lineHeight, rows;
+    size_t columns;
+  } cases[] = {{490, 16, 30, 1}, {464, 16, 29, 1}, {463, 16, 28, 2}, {300, 16, 18, 2},
+               {150, 16, 9, 4},  {10, 16, 1, 29},  {0, 0, 1, 29}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.height) + "/" + std::to_string(c.lineHeight));
+    const int rows = TInitialSort::RowsThatFit(c.height, c.lineHeight);
+    EXPECT_EQ(rows, c.rows);
+    const std::string html = bar.HTMLColumns(rows);
+    if (c.columns == 1) {
+      EXPECT_EQ(html, bar.HTMLList());
+      continue;
+    }
+    size_t columns = 0, links = 0;
+    for (size_t at = html.find("<td"); at != std::string::npos; at = html.find("<td", at + 1)) ++columns;
+    for (size_t at = html.find("<a href"); at != std::string::npos; at = html.find("<a href", at + 1)) ++links;
+    EXPECT_EQ(columns, c.columns);
+    EXPECT_EQ(links, 28u);
+    // down the columns in order: "清", the blank line, "@", A … Z
+    EXPECT_LT(html.find(">清<"), html.find(">@<"));
+    EXPECT_LT(html.find(">@<"), html.find(">A<"));
+    EXPECT_LT(html.find(">Y<"), html.find(">Z<"));
+  }
+  // the first column of 18 lines ends with O, the second begins with P
+  const std::string two = bar.HTMLColumns(18);
+  EXPECT_NE(two.find(">O</a><BR></td><td"), std::string::npos);
+}
+
 TEST(InitialSort, FilterByLetterMnemonicCodeAndName) {
   ISuperObject rows = ISuperObject::Parse(R"([
     {"ID":"1","Abbr":"ABC","Code":"K001","Name":"安保仓储"},{"ID":"2","Abbr":"abd","Code":"K002","Name":"安达"},

@@ -68,22 +68,29 @@ class SelectCustTest : public fx::MasterFixture {
     return ids;
   }
   // A mouse click on the letter's link in the letter bar: the point is found
-  // by hovering down the bar until the label reports the link.
+  // by hovering over the bar, down each of a few columns, until the label
+  // reports the link; false when no point of the bar shows it.
   static bool ClickLetter(TFSelectCust& dlg, const QString& letter) {
     QLabel* bar = dlg.hlblList;
     QString hovered;
-    QObject::connect(bar, &QLabel::linkHovered, bar, [&hovered](const QString& l) { hovered = l; });
-    for (int y = 1; y < bar->height(); y += 2) {
-      const QPoint at(bar->width() / 2, y);
-      QTest::mouseMove(bar, at);
-      QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &move);
-      if (hovered == letter) {
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-        return true;
+    const QMetaObject::Connection c =
+        QObject::connect(bar, &QLabel::linkHovered, bar, [&hovered](const QString& l) { hovered = l; });
+    bool clicked = false;
+    for (int x : {bar->width() / 2, bar->width() / 4, bar->width() * 3 / 4}) {
+      for (int y = 1; y < bar->height() && !clicked; y += 2) {
+        const QPoint at(x, y);
+        QTest::mouseMove(bar, at);
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        if (hovered == letter) {
+          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+          clicked = true;
+        }
       }
+      if (clicked) break;
     }
-    return false;
+    QObject::disconnect(c);
+    return clicked;
   }
   static QTreeWidgetItem* Node(QTreeWidget* tree, const QString& caption) {
     QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
@@ -115,6 +122,12 @@ TEST_F(SelectCustTest, ButtonsAndLetterBarFollowTheEdgesOfAWindowCutToASmallScre
     EXPECT_TRUE(LeftOf(dlg.btnOK, dlg.btnClose));
     EXPECT_TRUE(Above(dlg.lv_Data, dlg.btnOK));
     EXPECT_EQ(dlg.width() - geo::InWindow(dlg.btnClose).x(), 1020 - 896) << "关闭 keeps its distance to the edge";
+    // every letter stays in the bar, down two columns when it is cut short
+    EXPECT_LE(dlg.hlblList->sizeHint().height(), dlg.hlblList->height());
+    for (const char* letter : {"@", "M", "Z"}) {
+      EXPECT_TRUE(ClickLetter(dlg, letter)) << letter;
+      EXPECT_EQ(dlg.edt_Abbr->text(), "") << "the bar filters without typing";
+    }
   }
   dlg.resize(1020, 600);
   QApplication::processEvents();

@@ -301,6 +301,7 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
   TKeyInfo& info = FInfo[keyText];
   info.Lines.clear();
   info.Returns.clear();
+  info.Sourceless.clear();
   const std::string since = windowed ? " AND sre_Time >= ?" : std::string();
   const TSqlArgs args = windowed ? KeyArgs(k, {from}) : KeyArgs(k);
   // A long read is counted once kCountAfter rows have come (a short one, as
@@ -321,7 +322,10 @@ void TCostSession::Read(const TInvCostKeyID& k, const std::string& keyText, bool
       [&](sqlite3_stmt* st) {
         TCostRow c = RowOf(st);
         const int64_t type = sqlite3_column_int64(st, 4);
-        if (IsDerivedIn(type) || FeedsReceipts(type)) info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
+        if (IsDerivedIn(type) || FeedsReceipts(type)) {
+          const TLineInfo& line = info.Lines[c.ID] = {type, ColText(st, 8), ColText(st, 9)};
+          if (!k.Serial && rectype::IsReturnAtSourceCost(type) && line.SREID.empty()) info.Sourceless.push_back(c.ID);
+        }
         if (d.Rows.empty() || TInvCostCore::RowBefore(d.Rows[last], c)) {
           last = d.Rows.size();
           d.LastMethod = sqlite3_column_int64(st, 7);
@@ -592,7 +596,9 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   std::vector<TCostLinkID> kept, stale;
   SplitLinks(d, kept, stale);
   TKeyInfo& info = FInfo[keyText];
-  info.Whole = loadedFrom == kAll || carried;
+  // A key with returns made from no issue takes its balance from its stored
+  // lines, as the reports do.
+  info.Whole = (loadedFrom == kAll || carried) && info.Sourceless.empty();
   info.From = loadedFrom;
   info.AfterCheckpoint = -1;
   if (carried) {
@@ -613,6 +619,7 @@ bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, i
                            int64_t& loadedFrom, double& addNum, double& addAmount) {
   loadedFrom = kAll;
   bool carried = false;
+  if (from != kAll && !k.Serial && HasSourceless(k)) from = kAll;
   if (from != kAll) {
     carried = FromCheckpoint(k, keyText, from, d, loadedFrom, addNum, addAmount);
     if (!carried) {
@@ -671,6 +678,16 @@ void TCostSession::ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInf
             TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
         info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5), sqlite3_column_int64(st, 6)});
       });
+}
+
+bool TCostSession::HasSourceless(const TInvCostKeyID& k) {
+  bool any = false;
+  SQLiteDB->ForEachRow("SELECT 1 FROM " + TSqlMerge::T(diSRE) + " INDEXED BY ix_m_stockrecorde_returns WHERE " +
+                           KeyWhere(k, "") + " AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) + "," +
+                           std::to_string(rectype::kSalesReturnFromDoc) +
+                           ") AND LENGTH(IFNULL(sre_SREID, '')) = 0 AND State = 1 AND sre_Auditing = 1 LIMIT 1",
+                       KeyArgs(k), [&](sqlite3_stmt*) { any = true; });
+  return any;
 }
 
 // The links read whose receipt and issue were both read as such (kept), and
@@ -783,8 +800,9 @@ const std::vector<TCostSession::TDocLine>& TCostSession::DocLines(const std::str
 void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run,
                           std::vector<TCostDerived>& out) {
   const TKeyInfo& info = FInfo[keyText];
-  if (info.Lines.empty() && info.Returns.empty()) return;
   const TCostKey* key = w.Find(keyText);
+  if (!info.Sourceless.empty()) SourcelessReturns(keyText, *key, info, out);
+  if (info.Lines.empty() && info.Returns.empty()) return;
   std::unordered_set<std::string> docsDone;
   auto doc = [&](const std::string& docID, int64_t toType) {
     if (!docID.empty() && docsDone.insert(docID + "/" + std::to_string(toType)).second) DocCosts(docID, toType, out);
@@ -829,6 +847,23 @@ void TCostSession::Derive(TInvCostWorklist& w, const std::string& keyText, const
       else
         out.push_back({keyText, r.ID, r.Num * TFun::Divided(cost, num, 10), r.Time});
     }
+  }
+}
+
+void TCostSession::SourcelessReturns(const std::string& keyText, const TCostKey& key, const TKeyInfo& info,
+                                     std::vector<TCostDerived>& out) {
+  std::vector<int32_t> rows;
+  for (const std::string& id : info.Sourceless) {
+    const int32_t p = FList.RowOf(keyText, id);
+    if (p >= 0 && key.Rows[size_t(p)].Dir == TCostDir::In && key.Rows[size_t(p)].Kind == TCostKind::Derived)
+      rows.push_back(p);
+  }
+  if (rows.empty()) return;
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> costs = TInvCostCore::SourcelessCosts(key, rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const TCostRow& r = key.Rows[size_t(rows[i])];
+    out.push_back({keyText, r.ID, costs[i], r.Time});
   }
 }
 

@@ -69,6 +69,7 @@ private:
   struct TKeyInfo {
     std::unordered_map<std::string, TLineInfo> Lines;                 // lines of the propagation types
     std::unordered_map<std::string, std::vector<TReturnRef>> Returns;  // issue id -> returns made from it
+    std::vector<std::string> Sourceless;  // returns of the key made from no issue (not of serial keys)
     std::vector<TCostLinkID> Stale;  // valid links whose lines are no longer both posted in the key
     bool Whole = false;              // the key's sums after the last load stand for all its posted lines
     int64_t From = std::numeric_limits<int64_t>::min();   // the last load read the lines from this time on
@@ -162,6 +163,13 @@ private:
   int64_t Window(const TInvCostKeyID& k, const TLoaded& d, int64_t from, int64_t change, TCostMethod method);
 
   void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
+  // Returns of the key made from no issue take the cost of the line they
+  // follow (TInvCostCore::SourcelessCosts); the key was read whole.
+  void SourcelessReturns(const std::string& keyText, const TCostKey& key, const TKeyInfo& info,
+                         std::vector<TCostDerived>& out);
+  // Whether the key holds a posted return made from no issue: such a key is
+  // read whole, as the line such a return follows can lie anywhere in it.
+  static bool HasSourceless(const TInvCostKeyID& k);
   // Writes what the call did: voided and new links with the months of
   // their issues marked, derived costs, the checkpoints; and tells it in
   // the stats.

@@ -1,6 +1,7 @@
 #include "stock/uInvCostCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "core/uFunction.h"
@@ -100,6 +101,127 @@ TCostIssue TInvCostCore::IssueOf(const TCostKey& key, int32_t row) {
     is.Cost += key.Links[i].Amount;
   }
   return is;
+}
+
+namespace {
+
+// What the valid links of a row carry (a row is a receipt or an issue, so
+// its links are on one side).
+struct TRowLinks {
+  int Count = 0;
+  double Num = 0, Amount = 0;
+};
+std::vector<TRowLinks> RowLinks(const TCostKey& key) {
+  std::vector<TRowLinks> sums(key.Rows.size());
+  for (const TCostLink& l : key.Links)
+    for (const int32_t p : {l.In, l.Out}) {
+      TRowLinks& s = sums[size_t(p)];
+      ++s.Count;
+      s.Num += l.Num;
+      s.Amount += l.Amount;
+    }
+  return sums;
+}
+
+// The row whose unit cost a return made from no issue takes: the earliest
+// linked row before it, else the latest linked row after it; -1 when none.
+int32_t FollowedRow(const TCostKey& key, const std::vector<TRowLinks>& sums, int32_t ret) {
+  const int64_t t = key.Rows[size_t(ret)].Time;
+  const size_t n = key.Rows.size();
+  for (size_t q = 0; q < n && key.Rows[q].Time < t; ++q)
+    if (sums[q].Count > 0) return int32_t(q);
+  for (size_t q = n; q-- > 0 && key.Rows[q].Time > t;)
+    if (sums[q].Count > 0) return int32_t(q);
+  return -1;
+}
+
+// A pivot below this leaves a return's unit free (see SourcelessCosts): the
+// coefficients are shares of a unit cost, worked out to about 1e-10.
+constexpr double kFreePivot = 1e-6;
+
+// Solves m·u = b by Gaussian elimination with partial pivoting; false with
+// `free` the column whose pivot is all but 0.
+bool SolveLinear(std::vector<std::vector<double>> m, std::vector<double> b, std::vector<double>& u, size_t& free) {
+  const size_t k = b.size();
+  for (size_t c = 0; c < k; ++c) {
+    size_t best = c;
+    for (size_t r = c + 1; r < k; ++r)
+      if (std::fabs(m[r][c]) > std::fabs(m[best][c])) best = r;
+    if (std::fabs(m[best][c]) < kFreePivot) {
+      free = c;
+      return false;
+    }
+    std::swap(m[best], m[c]);
+    std::swap(b[best], b[c]);
+    for (size_t r = c + 1; r < k; ++r) {
+      const double f = m[r][c] / m[c][c];
+      if (f == 0) continue;
+      for (size_t j = c; j < k; ++j) m[r][j] -= f * m[c][j];
+      b[r] -= f * b[c];
+    }
+  }
+  u.assign(k, 0);
+  for (size_t c = k; c-- > 0;) {
+    double v = b[c];
+    for (size_t j = c + 1; j < k; ++j) v -= m[c][j] * u[j];
+    u[c] = v / m[c][c];
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<double> TInvCostCore::SourcelessCosts(const TCostKey& key, const std::vector<int32_t>& returns) {
+  const size_t k = returns.size();
+  std::vector<double> costs(k);
+  if (k == 0) return costs;
+  const std::vector<TRowLinks> sums = RowLinks(key);
+  std::vector<int32_t> followed(k);
+  for (size_t i = 0; i < k; ++i) followed[i] = FollowedRow(key, sums, returns[i]);
+  auto unitsOf = [&](const std::vector<TRowLinks>& s) {
+    std::vector<double> g(k, 0);
+    for (size_t i = 0; i < k; ++i)
+      if (followed[i] >= 0) g[i] = UnitPrice(s[size_t(followed[i])].Amount, s[size_t(followed[i])].Num);
+    return g;
+  };
+  int64_t from = std::numeric_limits<int64_t>::max();
+  for (const int32_t p : returns) from = std::min(from, key.Rows[size_t(p)].Time);
+  auto tryUnits = [&](const std::vector<double>& u) {
+    TCostKey c = key;
+    for (size_t i = 0; i < k; ++i) SetAmount(c, returns[i], c.Rows[size_t(returns[i])].Num * u[i]);
+    Recost(c, from);
+    return unitsOf(RowLinks(c));
+  };
+  const std::vector<double> b = tryUnits(std::vector<double>(k, 0));
+  std::vector<std::vector<double>> m(k, std::vector<double>(k, 0));
+  for (size_t j = 0; j < k; ++j) {
+    std::vector<double> e(k, 0);
+    e[j] = 1;
+    const std::vector<double> g = tryUnits(e);
+    for (size_t i = 0; i < k; ++i) m[i][j] = (i == j ? 1.0 : 0.0) - (g[i] - b[i]);
+  }
+  // A return left free takes nothing: its equation becomes u = 0, and the
+  // system is solved again. (The unit it holds would depend on the order of
+  // the postings that led here: its save's cost is overwritten by the first
+  // run that costs it.)
+  std::vector<double> rhs = b, u;
+  for (size_t tries = 0; tries <= k; ++tries) {
+    size_t free = 0;
+    if (SolveLinear(m, rhs, u, free)) break;
+    // Columns are never exchanged, so column `free` is that return's unit;
+    // an equation fixed once keeps its column's pivot, so each try fixes
+    // another return and k tries at most leave the identity.
+    m[free].assign(k, 0);
+    m[free][free] = 1;
+    rhs[free] = 0;
+    u.clear();
+  }
+  if (u.size() != k) {   // not reached (see above): the costs they hold
+    for (size_t i = 0; i < k; ++i) costs[i] = key.Rows[size_t(returns[i])].Amount;
+    return costs;
+  }
+  for (size_t i = 0; i < k; ++i) costs[i] = key.Rows[size_t(returns[i])].Num * u[i];
+  return costs;
 }
 
 TCostLinkID TInvCostCore::ToID(const TCostKey& key, const TCostLink& link) {

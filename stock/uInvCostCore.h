@@ -152,6 +152,25 @@ public:
   // Works the key's totals out from its rows and links.
   static void Resum(TCostKey& key);
 
+  // The costs of returns made from no issue (in-rows `returns` of the key,
+  // in row order), each its quantity × the unit cost of the line it follows:
+  // the earliest row of the key before it (by time) that valid links carry,
+  // else the latest such row after it; 0 when there is none. The unit cost
+  // of a row is the amount of its links over their quantity.
+  //
+  // That line's links may carry the returns' own costs (an issue that took
+  // from a return, or one priced by an average the return is part of), so
+  // the costs are worked out as one fixed point: the links' quantities do
+  // not depend on costs, and with them fixed the returns' units u satisfy
+  // u = A·u + b. The key is re-costed with u = 0 and with each unit vector
+  // (on copies), and (I − A)·u = b is solved. A return the equations leave
+  // free or all but free (the line it follows takes its cost only from the
+  // returns themselves: u = u) takes nothing, as one that follows no line:
+  // the cost its save gave it is overwritten by the first run that costs it,
+  // so keeping what it holds would make its cost depend on the order the
+  // documents were posted in.
+  static std::vector<double> SourcelessCosts(const TCostKey& key, const std::vector<int32_t>& returns);
+
   // Links by line ids (for storing).
   static TCostLinkID ToID(const TCostKey& key, const TCostLink& link);
 };

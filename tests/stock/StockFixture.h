@@ -3,8 +3,10 @@
 // database (TTestDB) under the test logon (TTestLogon): depots, commodities,
 // partners, the user's person row and the record types the stock tests use.
 
+#include <cmath>
 #include <string>
 
+#include "core/uFunction.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "core/uSuperObject.h"
@@ -36,6 +38,37 @@ inline void AddMasterRows() {
   Put(diCust, R"({"cn_ID":")" + kCust + R"(","cn_Name":"张三","cn_CoName":"三友商行","cn_IsCust":1})");
   Put(diCust, R"({"cn_ID":")" + kSupp + R"(","cn_Name":"李四","cn_CoName":"","cn_IsSupp":1})");
   Put(diCust, R"({"cn_ID":")" + kUser + R"(","cn_Name":"测试员","cn_IsUser":1})");
+}
+
+// Every posted sales return made from no sale whose cost is not what the
+// stored books give by the rule, one per line of text: its quantity × the
+// unit cost (link amount over link quantity, 10 decimals) of the earliest
+// linked line of its goods and depot before it, else of the latest one after
+// it, else 0. A return whose line takes its cost only from the return itself
+// meets the rule with any cost, as the costing leaves it.
+inline std::string SourcelessDiff(double tol = 1e-4) {
+  std::string out;
+  const std::string t = TSqlMerge::T(diSRE), v = TSqlMerge::T(diInvo);
+  for (const ISuperObject& r : SQLiteDB->ExecQry(
+           "SELECT HEX(sre_ID) AS ID, HEX(sre_CmID) AS C, HEX(sre_DepotID) AS D, sre_Time AS T, sre_CostNum AS N,"
+           " sre_CostAmount AS A FROM " + t + " WHERE sre_TypeID IN (222, 223) AND LENGTH(IFNULL(sre_SREID, '')) = 0"
+           " AND State = 1 AND sre_Auditing = 1")) {
+    double unit = 0;
+    for (const char* side : {"< ? ORDER BY l.sre_Time, l.rowid, l.sre_ID", "> ? ORDER BY l.sre_Time DESC,"
+                                                                              " l.rowid DESC, l.sre_ID DESC"}) {
+      ISuperObject f = SQLiteDB->Query("SELECT v.CostNum AS N, v.CostAmount AS A FROM " + t + " AS l INNER JOIN " + v +
+                                           " AS v ON v.ID = l.sre_ID WHERE l.sre_CmID = ? AND l.sre_DepotID = ?"
+                                           " AND l.State = 1 AND l.sre_Time " + side + " LIMIT 1",
+                                       {TSqlArg::Id(r.S("C")), TSqlArg::Id(r.S("D")), r.I("T")});
+      if (f.Length() == 0) continue;
+      unit = TFun::Divided(f.At(0).D("A"), f.At(0).D("N"), 10);
+      break;
+    }
+    const double want = r.D("N") * unit;
+    if (std::fabs(want - r.D("A")) > tol)
+      out += "return " + r.S("ID") + ": " + std::to_string(r.D("A")) + ", want " + std::to_string(want) + "\n";
+  }
+  return out;
 }
 
 }  // namespace stockfx

@@ -276,6 +276,80 @@ TEST_F(Costing, AssemblyDisassemblyAndReturnsTakeTheirCostFromIssues) {
   EXPECT_NEAR(Col(L("t1"), "sre_CostAmount"), 2 * TFun::Divided(s1, 7, 10), kTol);
 }
 
+// A return made from no sale costs its quantity × the unit cost the valid
+// links carry for the earliest linked line of its goods and depot before it,
+// else for the latest one after it, else nothing; where that line's cost
+// comes back from the return itself the cost is the fixed point, and where it
+// comes from the return alone, nothing, in whatever order it was posted.
+TEST_F(Costing, ReturnsFromNoSaleTakeTheCostOfTheLineTheyFollow) {
+  struct TCase {
+    const char* Name;
+    std::vector<TLine> Lines;   // posted in this order
+    double Want;                // the cost of L("r")
+  };
+  const std::vector<TCase> cases = {
+      {"the first purchase that was sold from, not the last purchase",
+       {{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 1000, 100},
+        {L("p2"), L("d2"), 102, kCmF, kDepotA, 10, 1100, 200},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 5, 0, 300},
+        {L("r"), L("d4"), 222, kCmF, kDepotA, 2, 220, 400}},
+       200},
+      {"the goods' lines of its own depot only",
+       {{L("pb"), L("db"), 102, kCmF, kDepotB, 10, 1200, 10},   // earlier, sold from, in another depot
+        {L("sb"), L("dc"), 202, kCmF, kDepotB, 1, 0, 20},
+        {L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 800, 100},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 3, 0, 150},
+        {L("r"), L("d4"), 223, kCmF, kDepotA, 1, 95, 400}},
+       80},
+      {"a moving average's purchase priced by an average the return is part of: u = 50 + u/2",
+       {{L("p1"), L("d1"), 102, kCmM, kDepotA, 10, 1000, 100},
+        {L("r"), L("d4"), 222, kCmM, kDepotA, 10, 900, 150},
+        {L("s1"), L("d3"), 202, kCmM, kDepotA, 4, 0, 200}},
+       1000},
+      {"none before it: the latest linked line after it, a sale that took 3 of its 4 from it: u = (3u + 100)/4",
+       {{L("r"), L("d4"), 222, kCmF, kDepotA, 3, 270, 50},
+        {L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 1000, 100},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 4, 0, 200}},
+       300},
+      {"the line after it took from the return alone: nothing, posted first",
+       {{L("r"), L("d4"), 222, kCmF, kDepotA, 2, 220, 50},
+        {L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 1000, 100},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 2, 0, 200}},
+       0},
+      {"the same, posted last (its save's cost was never changed before): nothing as well",
+       {{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 1000, 100},
+        {L("s1"), L("d3"), 202, kCmF, kDepotA, 2, 0, 200},
+        {L("r"), L("d4"), 222, kCmF, kDepotA, 2, 220, 50}},
+       0},
+      {"no line of its goods and depot is linked: nothing",
+       {{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 1000, 100},
+        {L("r"), L("d4"), 222, kCmF, kDepotA, 2, 220, 400}},
+       0},
+  };
+  auto clear = [] {
+    SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + "; DELETE FROM " + TSqlMerge::T(diInvacce) + "; DELETE FROM " +
+                      TSqlMerge::T(diInvaccp) + "; DELETE FROM i_invckpt");
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    clear();
+    Post(c.Lines);
+    EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), c.Want, 1e-5);
+    EXPECT_EQ(SourcelessDiff(), "");
+  }
+  // A sale posted after the return takes from the purchase before it for
+  // the first time: the return follows that purchase, though the costing
+  // starts after the return; withdrawn, it leaves the return with nothing.
+  clear();
+  Post({{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 700, 100}, {L("r"), L("d4"), 222, kCmF, kDepotA, 1, 90, 150}});
+  EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), 0, 1e-5);
+  Post({{L("s1"), L("d3"), 202, kCmF, kDepotA, 4, 0, 400}});
+  EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), 70, 1e-5);
+  AuditDoc(L("d3"), false);
+  EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), 0, 1e-5);
+  EXPECT_EQ(SourcelessDiff(), "");
+}
+
 // ---------------------------------------------------------------------------
 // Random histories: after every step the stored links and derived costs are
 // what a run over everything gives, and every key keeps its quantities and
@@ -319,11 +393,13 @@ protected:
     if (op <= 2) {   // receipt or issue, about as many of each
       TSimDoc d{NewID(), {NewID()}};
       const bool in = op <= 1 && R(0, 2) > 0;
+      const bool ret = in && R(0, 4) == 0;   // a return made from no sale
       const double num = R(1, 10);
-      Save({d.Lines[0], d.ID, in ? 102 : 202, Cm(), Depot(), num, in ? num * R(100, 500) / 100.0 : 0, When()});
+      Save({d.Lines[0], d.ID, ret ? 222 : in ? 102 : 202, Cm(), Depot(), num, in ? num * R(100, 500) / 100.0 : 0,
+            When()});
       AuditDoc(d.ID);
       docs.push_back(d);
-      return in ? "receipt" : "issue";
+      return ret ? "return" : in ? "receipt" : "issue";
     }
     if (op == 3) {   // transfer between the depots
       TSimDoc d{NewID(), {NewID(), NewID()}, true};
@@ -420,6 +496,8 @@ protected:
                                       TSqlMerge::T(diInve_VN) + " WHERE sre_ID = a.ive_OutID))",
                                   "n"),
               0);
+    // A return made from no sale carries the cost of the line it follows.
+    ASSERT_EQ(SourcelessDiff(), "") << Dump();
     // A transfer-in at cost carries the cost of its transfer-out.
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, HEX(sre_SREID) AS P, sre_CostAmount AS A FROM " +
                                                    TSqlMerge::T(diInve_VN) + " WHERE sre_TypeID = 199")) {
@@ -492,11 +570,11 @@ TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
   std::vector<std::string> ids;
   for (int i = 0; i < 40; ++i) {
     const std::string doc = NewID(), line = NewID(), cm = Cm();
-    const int kind = R(0, 4);
+    const int kind = R(0, 5);
     const int64_t when = R(1, 1000);
     const double num = R(1, 8);
-    if (kind <= 1) {
-      Save({line, doc, 102, cm, Depot(), num, num * R(100, 500) / 100.0, when});
+    if (kind <= 1 || kind == 5) {   // a receipt, or a return made from no sale
+      Save({line, doc, kind == 5 ? 222 : 102, cm, Depot(), num, num * R(100, 500) / 100.0, when});
     } else if (kind <= 3) {
       Save({line, doc, 202, cm, Depot(), num, 0, when});
     } else {   // transfers one way only, so that no costs circle
@@ -510,14 +588,16 @@ TEST_P(RandomCosting, AuditOrderDoesNotMatter) {
     for (const std::string& d : ids) AuditDoc(d);
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> links = Links();
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS ID, sre_CostAmount AS A FROM " +
-                                                   TSqlMerge::T(diSRE) + " WHERE sre_TypeID = 199"))
+                                                   TSqlMerge::T(diSRE) + " WHERE sre_TypeID IN (199, 222)"))
       links[{r.S("ID"), ""}] = {0, r.D("A")};
+    EXPECT_EQ(SourcelessDiff(), "");
     return links;
   };
   const auto first = postAll();
   std::shuffle(ids.begin(), ids.end(), rng);
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_Auditing = 0, sre_OldTime = 0;"
                     "UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CostAmount = 0 WHERE sre_TypeID = 199;"
+                    "UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CostAmount = sre_Amount WHERE sre_TypeID = 222;"
                     "DELETE FROM " + TSqlMerge::T(diInvacce) + "; DELETE FROM " + TSqlMerge::T(diInvaccp));
   const auto second = postAll();
   ASSERT_EQ(first.size(), second.size());

@@ -204,7 +204,8 @@ std::string Recomputed() {
     if (!near(r.D("N"), open[r.S("C") + "/" + r.S("D")]) || r.D("O") != 0)
       out << "open " << r.S("C") << "/" << r.S("D") << ": " << r.D("N") << ", want " << open[r.S("C") + "/" + r.S("D")]
           << "\n";
-  return out.str() + TAuditWorld::FundsDiff();
+  // a return made from no delivery costs what the line it follows gives
+  return out.str() + stockfx::SourcelessDiff() + TAuditWorld::FundsDiff();
 }
 
 // The state change of the save route (void): un-audit first when audited.

@@ -259,6 +259,59 @@ struct KeyStore {
 TCostRow In(const char* id, int64_t t, double num, double amt) { return {id, t, 0, IN, TCostKind::Ordinary, num, amt}; }
 TCostRow Out(const char* id, int64_t t, double num) { return {id, t, 0, OUT, TCostKind::Ordinary, num, 0}; }
 
+// Returns made from no issue (derived rows "r…") take their cost as one fixed
+// point of the key; those whose cost would come from themselves alone take
+// nothing. Settled as the costing leaves it, asked again the key gives the
+// same costs.
+TEST(InvCostCore, ReturnsFromNoIssueTakeTheFixedPointOfTheirKey) {
+  auto ret = [](const char* id, int64_t t, double num, double amt) {
+    return TCostRow{id, t, 0, IN, TCostKind::Derived, num, amt};
+  };
+  struct TCase {
+    const char* Name;
+    TCostMethod Method;
+    std::vector<TCostRow> Rows;
+    std::vector<double> Want;   // the returns' costs, in row order
+  };
+  const std::vector<TCase> cases = {
+      {"two returns of one sale: r1 follows the sale after it, r2 follows r1; their cost comes from themselves"
+       " alone (u1 = (u1 + u2)/2, u2 = u1), so they take nothing, whatever they held",
+       TCostMethod::FIFO,
+       {ret("r1", 50, 1, 10), ret("r2", 60, 1, 30), Out("s", 200, 2)},
+       {0, 0}},
+      {"one of them also follows a purchase the sale took from: u1 = (u1 + u2 + 10)/3, u2 = u1",
+       TCostMethod::FIFO,
+       {ret("r1", 50, 1, 10), ret("r2", 60, 1, 30), In("p", 100, 1, 10), Out("s", 200, 3)},
+       {10, 10}},
+      {"two returns after a purchase sold from: both follow that purchase, the earliest linked line",
+       TCostMethod::FIFO,
+       {In("p", 10, 4, 40), Out("s", 20, 1), ret("r1", 50, 2, 0), ret("r2", 60, 1, 5)},
+       {20, 10}},
+      {"moving average: the sale's average holds both returns, which follow the purchase it prices",
+       TCostMethod::MovingAverage,
+       {In("p", 10, 10, 1000), ret("r1", 20, 5, 0), ret("r2", 30, 5, 0), Out("s", 40, 4)},
+       // p's unit is (1000 + 5u1 + 5u2)/20 and both follow p: u = 100
+       {500, 500}},
+      {"nothing linked: nothing", TCostMethod::FIFO, {In("p", 10, 4, 40), ret("r1", 50, 2, 30)}, {0}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCostKey key = TInvCostCore::MakeKey(c.Method, c.Rows, {});
+    TInvCostCore::RecostAll(key);
+    std::vector<int32_t> rets;
+    for (size_t p = 0; p < key.Rows.size(); ++p)
+      if (key.Rows[p].Kind == TCostKind::Derived) rets.push_back(int32_t(p));
+    const std::vector<double> got = TInvCostCore::SourcelessCosts(key, rets);
+    ASSERT_EQ(got.size(), c.Want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.Want[i], 1e-6) << i;
+    // Given those costs, the key is settled: the same costs again.
+    for (size_t i = 0; i < rets.size(); ++i) TInvCostCore::SetAmount(key, rets[i], got[i]);
+    TInvCostCore::Recost(key, key.Rows.front().Time);
+    const std::vector<double> again = TInvCostCore::SourcelessCosts(key, rets);
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(again[i], got[i], 1e-6) << i;
+  }
+}
+
 // Faults of the older engine, each as the change that showed it.
 TEST(InvCostCore, ChangesAfterCoverageKeepEveryIssueCovered) {
   struct Case {

@@ -13,15 +13,13 @@ std::string PostedLines(TFrom zFrom) {
   // the lines as i_invcostamount posts and costs them, dated by their
   // document as i_invend_v dates them; services are kept (readers leave them out)
   std::string from = " FROM ", marked;
-  // The marked months are read key by key: the lines of a marked key through
-  // their index of the key (CROSS JOIN keeps the marks the outer loop), kept
-  // when their document is of the marked month, and the lines so found taken
-  // by their ids. The key is looked up apart from the lines' view on purpose:
-  // with the view's conditions beside the key, the engine may rather build an
-  // index of every line at each summing (a large book's statistics give the
-  // mark table, empty when they are taken, no row, and it is then reckoned a
-  // large one). Many marks (a large synchronisation) are read in one pass
-  // over the lines instead.
+  // The marked months' lines are found once a summing (MarkedLinesSql) and
+  // taken here by their ids. They are looked up apart from the lines' view on
+  // purpose: with the view's conditions beside the key, the engine may rather
+  // build an index of every line at each summing (a large book's statistics
+  // give the mark table, empty when they are taken, no row, and it is then
+  // reckoned a large one). Many marks (a large synchronisation) are read in
+  // one pass over the lines instead.
   if (zFrom == TFrom::ManyMarked)
     from += std::string(cDirtyTable) +
             " AS d INNER JOIN i_invcostamount AS c ON c.sre_CmID = d.imd_CmID AND c.sre_DepotID = d.imd_DepotID"
@@ -30,10 +28,7 @@ std::string PostedLines(TFrom zFrom) {
     from += "i_invcostamount AS c INNER JOIN m_stockrecord AS h ON h.sr_ID = c.sre_SRID";
   // the record type's direction and refund sign, for what came in and went out
   from += " INNER JOIN s_recordno AS r ON r.re_ID = c.sre_TypeID";
-  if (zFrom == TFrom::FewMarked)
-    marked = " AND c.sre_ID IN (SELECT e.sre_ID FROM " + std::string(cDirtyTable) +
-             " AS d CROSS JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
-             " CROSS JOIN m_stockrecord AS dh ON dh.sr_ID = e.sre_SRID AND SUBSTR(dh.sr_Date, 1, 7) = d.imd_Month)";
+  if (zFrom == TFrom::FewMarked) marked = " AND c.sre_ID IN (SELECT sre_ID FROM " + std::string(cMarkedLinesTable) + ")";
   return from +
          " WHERE c.re_IsStock = 1 AND h.sr_Date IS NOT NULL AND c.sre_CmID IS NOT NULL AND c.sre_DepotID IS NOT NULL"
          " AND c.UserCode IS NOT NULL AND c.AccBookID IS NOT NULL" +
@@ -54,6 +49,19 @@ std::string OfMarks(const std::string& zTable, const std::string& zCm, const std
 std::string OfMarkedDays() {
   return " WHERE (id_CmID, id_DepotID, id_Month) IN (SELECT imd_CmID, imd_DepotID, imd_Month FROM " +
          std::string(cDirtyTable) + ")";
+}
+
+// The lines of the marked key months, found key by key: the marks the outer
+// loop, each key's lines through their index of the key (named: under a
+// large book's statistics the engine may rather build an index of every
+// line), kept when their document is of the marked month; in that order (the
+// order SaleSumSql sums them in). Every line of a marked key is read once a
+// summing here, instead of once by each kept table's statement.
+std::string MarkedLinesSql() {
+  return "INSERT INTO " + std::string(cMarkedLinesTable) + " (sre_ID) SELECT e.sre_ID FROM " + cDirtyTable +
+         " AS d CROSS JOIN m_stockrecorde AS e INDEXED BY ix_m_stockrecorde_key ON e.sre_CmID = d.imd_CmID AND"
+         " e.sre_DepotID = d.imd_DepotID CROSS JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND"
+         " SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
 }
 
 }  // namespace
@@ -103,15 +111,12 @@ std::string EndSql(TFrom zFrom) {
 std::string SaleSumSql(TFrom zFrom) {
   std::string types;
   for (const int t : cSaleTypes) types += (types.empty() ? "" : ", ") + std::to_string(t);
-  // the marks the outer loop, each key's lines through their index of the
-  // key (named: under a large book's statistics the engine may rather build
-  // an index of every line), kept when their document is of the marked
-  // month; many marks in one pass over the lines
+  // the marked months' lines as MarkedLinesSql found them, in its order
+  // (the outer loop); many marks in one pass over the lines
   std::string from;
   if (zFrom == TFrom::FewMarked)
-    from = std::string(cDirtyTable) +
-           " AS d CROSS JOIN m_stockrecorde AS e INDEXED BY ix_m_stockrecorde_key ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
-           " CROSS JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID AND SUBSTR(h.sr_Date, 1, 7) = d.imd_Month";
+    from = std::string(cMarkedLinesTable) +
+           " AS k CROSS JOIN m_stockrecorde AS e ON e.sre_ID = k.sre_ID CROSS JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID";
   else if (zFrom == TFrom::ManyMarked)
     from = std::string(cDirtyTable) +
            " AS d INNER JOIN m_stockrecorde AS e ON e.sre_CmID = d.imd_CmID AND e.sre_DepotID = d.imd_DepotID"
@@ -139,11 +144,19 @@ void Refresh(TSQLiteDB& zDB, int64_t zFewMarks) {
   zDB.ExecSql("DELETE FROM " + std::string(cDayTable) + OfMarkedDays());
   zDB.ExecSql("DELETE FROM " + std::string(cSaleTable) + OfMarks(cSaleTable, "sm_CmID", "sm_DepotID", "sm_Month"));
   const TFrom from = marked > zFewMarks ? TFrom::ManyMarked : TFrom::FewMarked;
+  if (from == TFrom::FewMarked) {
+    // the marked months' lines, found once for the three kept tables (a
+    // table of this connection's, in memory, emptied again below)
+    zDB.ExecSql("CREATE TEMP TABLE IF NOT EXISTS " + std::string(cMarkedLinesTable) + " (sre_ID BLOB NOT NULL)");
+    zDB.ExecSql("DELETE FROM " + std::string(cMarkedLinesTable));
+    zDB.ExecSql(MarkedLinesSql());
+  }
   zDB.ExecSql(SumSql(from));
   zDB.ExecSql(EndSql(from));
   zDB.ExecSql(DaySumSql(from));
   zDB.ExecSql(SaleSumSql(from));
   zDB.ExecSql("DELETE FROM " + std::string(cDirtyTable));
+  if (from == TFrom::FewMarked) zDB.ExecSql("DELETE FROM " + std::string(cMarkedLinesTable));
   tx.Commit();
 }
 

@@ -26,6 +26,11 @@ inline constexpr const char* cSaleTable = "i_salemonth";
 // name the same list.
 inline constexpr int cSaleTypes[] = {102, 103, 122, 123, 202, 203, 222, 223};
 
+// The lines of the few marked key months being summed again (a temporary
+// table of the connection's, filled and emptied by Refresh), by their ids:
+// what SumSql, DaySumSql and SaleSumSql of TFrom::FewMarked sum.
+inline constexpr const char* cMarkedLinesTable = "temp.i_invmonthlines";
+
 // Up to this many marked key months are summed again key by key; more, in
 // one pass over the lines.
 inline constexpr int64_t cFewMarks = 2000;
@@ -61,7 +66,7 @@ std::string SaleSumSql(TFrom zFrom);
 // Sums the marked key months again (of the months, dates and sales kept) and clears the marks, in a transaction
 // of its own (a level of the caller's, when one is open). Nothing to do
 // costs one read of the empty mark table. zFewMarks: the most marks summed
-// key by key.
+// key by key (each marked key's lines read once, into cMarkedLinesTable).
 void Refresh(TSQLiteDB& zDB, int64_t zFewMarks = cFewMarks);
 
 }  // namespace stockmonth

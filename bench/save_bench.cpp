@@ -83,8 +83,9 @@ const std::string kCust = "A0000000000000000000000000000001";
 const std::string kAcc = "F0000000000000000000000000000001";
 
 // HS_SAVE_PROFILE=<n>: the statements the timed saves (and n more) ran, each text with its
-// runs and the engine's time, printed after each benchmark (stderr), most
-// time first. HS_SAVE_WAL=<folder>: the file and its log copied there right
+// runs, the engine's time, its engine steps, the pages it fetched and those
+// it read from the file, printed after each benchmark (stderr), most time
+// first. HS_SAVE_WAL=<folder>: the file and its log copied there right
 // after the untimed save whose pages are counted, so that the pages it wrote
 // can be told apart by table and index.
 struct TSaveProfile {
@@ -104,6 +105,7 @@ struct TSaveProfile {
   struct TCount {
     long long Runs = 0;
     double Ns = 0;
+    long long Steps = 0, ScanSteps = 0, Pages = 0, Misses = 0;
   };
   static std::map<std::string, TCount>& Counts() {
     static std::map<std::string, TCount> counts;
@@ -113,22 +115,55 @@ struct TSaveProfile {
     if (!Wanted()) return;
     std::vector<std::pair<std::string, TCount>> rows(Counts().begin(), Counts().end());
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.Ns > b.second.Ns; });
-    double total = 0;
-    for (const auto& r : rows) total += r.second.Ns;
-    std::fprintf(stderr, "== %s: %d saves, %.3f ms a save in statements\n", title.c_str(), saves,
-                 total / 1e6 / std::max(saves, 1));
+    double total = 0, steps = 0, pages = 0, misses = 0;
+    for (const auto& r : rows) {
+      total += r.second.Ns;
+      steps += static_cast<double>(r.second.Steps);
+      pages += static_cast<double>(r.second.Pages);
+      misses += static_cast<double>(r.second.Misses);
+    }
+    const double per = std::max(saves, 1);
+    std::fprintf(stderr,
+                 "== %s: %d saves, %.3f ms, %.0f engine steps, %.0f pages fetched, %.1f read from the file a save in "
+                 "statements\n",
+                 title.c_str(), saves, total / 1e6 / per, steps / per, pages / per, misses / per);
+    std::fprintf(stderr, "%9s %6s %9s %9s %8s %7s  %s\n", "ms/save", "runs", "steps/sv", "scan/sv", "pages/sv", "read/sv",
+                 "statement");
     for (const auto& [sql, c] : rows)
-      std::fprintf(stderr, "%9.3f ms %6lld  %.300s\n", c.Ns / 1e6 / std::max(saves, 1), c.Runs, sql.c_str());
+      std::fprintf(stderr, "%9.3f %6lld %9.0f %9.0f %8.1f %7.2f  %.300s\n", c.Ns / 1e6 / per, c.Runs,
+                   static_cast<double>(c.Steps) / per, static_cast<double>(c.ScanSteps) / per,
+                   static_cast<double>(c.Pages) / per, static_cast<double>(c.Misses) / per, sql.c_str());
     Counts().clear();
   }
 
 private:
-  static int Traced(unsigned, void*, void* stmt, void* ns) {
+  // The engine's steps of the statement's run (its own counters, reset at
+  // each run), the pages the connection fetched from its cache or file and
+  // those it read from the file (each decrypted) since the statement before
+  // it ended (a statement read while others run gets theirs counted with it).
+  static int Traced(unsigned, void*, void* p, void* ns) {
+    auto* stmt = static_cast<sqlite3_stmt*>(p);
+    const int steps = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
+    const int scan = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+    static std::map<sqlite3*, std::pair<long long, long long>> last;
+    int hit = 0, miss = 0, hi = 0;
+    sqlite3* db = sqlite3_db_handle(stmt);
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_HIT, &hit, &hi, 0);
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &miss, &hi, 0);
+    const long long pages = static_cast<long long>(hit) + miss;
+    auto& [lastPages, lastMisses] = last[db];
+    const long long fetched = pages - lastPages, read = miss - lastMisses;
+    lastPages = pages;
+    lastMisses = miss;
     if (!On()) return 0;
-    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+    const char* sql = sqlite3_sql(stmt);
     TCount& c = Counts()[sql ? sql : "?"];
     ++c.Runs;
     c.Ns += static_cast<double>(*static_cast<sqlite3_int64*>(ns));
+    c.Steps += steps;
+    c.ScanSteps += scan;
+    c.Pages += fetched > 0 ? fetched : 0;
+    c.Misses += read > 0 ? read : 0;
     return 0;
   }
   static int Connect(sqlite3* db, const char**, const void*) {

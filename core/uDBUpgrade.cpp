@@ -254,24 +254,36 @@ static std::string TriggerOf(const std::string& sql, const std::string& name) {
   return sql.substr(from, end + 4 - from);
 }
 
+// The line table's update trigger of the checkpoints as versions 5 to 8 made
+// it (46_costckpt.sql then); version 9 finds the checkpoints it drops by
+// ranges of their primary key.
+static const char* const kV8CheckpointUpdateTrigger =
+    R"hsdb(CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
+  sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
+WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
+BEGIN
+  DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+     AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
+  DELETE FROM i_invckpt WHERE (NEW.sre_CmID IS NOT OLD.sre_CmID OR NEW.sre_DepotID IS NOT OLD.sre_DepotID)
+     AND ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+     AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
+END;)hsdb";
+
 // Step 5: the link table's one insert trigger for the links the
 // synchronisation writes (the costing marks the months of its own links and
 // drops the checkpoints they reach, so its rows pass one trigger program
 // instead of entering two), and the line table's update triggers, which
 // mark and drop once for a line that stays in its key and document. Each
-// trigger is made by the text 46_costckpt.sql and 47_stockmonth.sql make it
-// with.
+// trigger is made by the text 47_stockmonth.sql makes it with, the
+// checkpoints' as version 8 had it (step 9 makes it anew).
 void BringToV5(sqlite3* db) {
-  static const std::string costckpt =
-#include "core/uDBCostCkpt.inc"
-      ;
   static const std::string stockmonth =
 #include "core/uDBStockMonth.inc"
       ;
   Run(db, "DROP TRIGGER IF EXISTS tr_i_invacce_ckpt_ins; DROP TRIGGER IF EXISTS tr_i_invacce_month_ins;"
           " DROP TRIGGER IF EXISTS tr_i_invacce_sync_ins; DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_upd;"
           " DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_upd;");
-  Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
+  Run(db, kV8CheckpointUpdateTrigger);
   Run(db, TriggerOf(stockmonth, "tr_m_stockrecorde_month_upd"));
   Run(db, TriggerOf(stockmonth, "tr_i_invacce_sync_ins"));
 }
@@ -372,6 +384,19 @@ void BringToV8(sqlite3* db) {
   Run(db, TriggerOf(stocklines, "tr_m_stockrecorde_rep"));
 }
 
+// Step 9: the line table's update trigger of the checkpoints made by the
+// text 46_costckpt.sql makes it with: the checkpoints a line audited or
+// changed drops are found by ranges of their primary key, not read one by
+// one over every checkpoint of the commodity and depot. It drops the same
+// rows; nothing derived changes.
+void BringToV9(sqlite3* db) {
+  static const std::string costckpt =
+#include "core/uDBCostCkpt.inc"
+      ;
+  Run(db, "DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_upd;");
+  Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -390,6 +415,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       {6, "按月库存余额的月末结存", BringToV6},
       {7, "按月保存的购销汇总", BringToV7},
       {8, "库存明细的插入触发器", BringToV8},
+      {9, "库存明细的成本检查点更新触发器", BringToV9},
   };
   return steps;
 }

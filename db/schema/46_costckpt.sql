@@ -45,12 +45,30 @@ CREATE TABLE i_invckpt (
   PRIMARY KEY (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)
 );
 
+-- The first DELETE of tr_m_stockrecorde_ckpt_upd runs for every line of every
+-- document audited. It drops the checkpoints of every key of the commodity
+-- and depot (a serial-tracked commodity has a key per serial number) from
+-- the time on; the primary key orders a pair's checkpoints by serial flag and
+-- number before their time, so it finds them by four ranges of the primary
+-- key, each up to its time (a plain key with no number, a number under no
+-- serial flag, flags above and below 0), instead of reading every checkpoint
+-- of the pair, whose kept ones grow with the history.
 CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
   sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
 WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
 BEGIN
-  DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
-     AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID AND ick_Serial = 0
+       AND ick_IMEI = '' AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0))
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID AND ick_Serial = 0
+       AND ick_IMEI > '' AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0))
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID AND ick_Serial > 0
+       AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0))
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID AND ick_Serial < 0
+       AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0)));
   DELETE FROM i_invckpt WHERE (NEW.sre_CmID IS NOT OLD.sre_CmID OR NEW.sre_DepotID IS NOT OLD.sre_DepotID)
      AND ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
      AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uDBKey.h"
@@ -58,6 +59,22 @@ std::string MainFileOf(const TTempDir& dir, int zVersion) {
   steps.resize(static_cast<size_t>(zVersion));
   UpgradeDBFile(file, steps);
   return file;
+}
+
+// The main file at zVersion, and a copy of it upgraded by the program, which
+// must come from zVersion to this build's version with the layout of a new
+// file.
+std::pair<std::string, std::string> FileAtAndUpgraded(const TTempDir& dir, int zVersion) {
+  const std::string at = MainFileOf(dir, zVersion);
+  EXPECT_EQ(Stamp(at), zVersion);
+  dbfile::Exec(at, "PRAGMA wal_checkpoint(TRUNCATE);");
+  const std::string upgraded = dir.File("upgraded.dll");
+  fs::copy_file(at, upgraded);
+  const TDBUpgradeResult r = UpgradeDBFile(upgraded);
+  EXPECT_EQ(r.From, zVersion);
+  EXPECT_EQ(r.To, cDBSchemaVersion);
+  EXPECT_EQ(dbfile::Layout(upgraded), dbfile::Layout(BuiltDBFile()));
+  return {at, upgraded};
 }
 
 // The CREATE text of an object of version 1.
@@ -375,19 +392,11 @@ TEST(DBUpgrade, AVersion6FilesSalesMonthsGiveTheSameSummariesAsItsLines) {
 // months, each case what it must drop and mark.
 TEST(DBUpgrade, AVersion7FilesLineInsertTriggersAreMadeOneWithTheSameEffects) {
   TTempDir dir;
-  const std::string v7 = MainFileOf(dir, 7);
-  ASSERT_EQ(Stamp(v7), 7);
+  const auto [v7, v8] = FileAtAndUpgraded(dir, 7);
   const std::string triggers = "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = "
                                "'trigger' AND tbl_name = 'm_stockrecorde' AND sql LIKE '% INSERT ON %' ORDER BY name)";
   ASSERT_EQ(dbfile::Value(v7, triggers), "tr_m_stockrecorde_ckpt_ins tr_m_stockrecorde_ckpt_rep "
                                          "tr_m_stockrecorde_month_ins tr_m_stockrecorde_month_rep");
-  dbfile::Exec(v7, "PRAGMA wal_checkpoint(TRUNCATE);");
-  const std::string v8 = dir.File("v8.dll");
-  fs::copy_file(v7, v8);
-  const TDBUpgradeResult r = UpgradeDBFile(v8);
-  EXPECT_EQ(r.From, 7);
-  EXPECT_EQ(r.To, cDBSchemaVersion);
-  EXPECT_EQ(dbfile::Layout(v8), dbfile::Layout(BuiltDBFile()));
   EXPECT_EQ(dbfile::Value(v8, triggers), "tr_m_stockrecorde_ins tr_m_stockrecorde_rep");
 
   // a line of the file (the first by id the condition picks) written again
@@ -467,6 +476,79 @@ TEST(DBUpgrade, AVersion7FilesLineInsertTriggersAreMadeOneWithTheSameEffects) {
     EXPECT_EQ(dbfile::Value(v8, marks) != "", c.Marks);
     // the new line goes again before the next case
     for (const std::string& file : {v7, v8}) dbfile::Exec(file, "DELETE FROM m_stockrecorde WHERE " + newId + ";");
+  }
+}
+
+// A file of version 8 had the line table's update trigger of the
+// checkpoints read every checkpoint of the commodity and depot; version 9
+// finds them by ranges of the primary key. Upgraded, the file has the layout
+// of a new one, and the same changes made on the file as version 8 left it
+// and on the file upgraded drop the same checkpoints (of plain keys, of
+// serial numbers, and of flags and numbers no key of the program has), each
+// case what it must drop.
+TEST(DBUpgrade, AVersion8FilesCheckpointUpdateTriggerDropsTheSameCheckpoints) {
+  TTempDir dir;
+  const auto [v8, v9] = FileAtAndUpgraded(dir, 8);
+  const std::string trigger = "SELECT sql FROM sqlite_master WHERE name = 'tr_m_stockrecorde_ckpt_upd'";
+  ASSERT_EQ(dbfile::Value(v8, trigger).find("ick_Serial"), std::string::npos);
+  EXPECT_NE(dbfile::Value(v9, trigger).find("ick_Serial"), std::string::npos);
+
+  const std::string posted = "State = 1 AND sre_Auditing = 1 AND sre_Time > 0 AND sre_CmID IS NOT NULL"
+                             " AND sre_DepotID IS NOT NULL";
+  // the line each case changes: the first posted line by id
+  const std::string id = dbfile::Value(v8, "SELECT HEX(sre_ID) FROM m_stockrecorde WHERE " + posted +
+                                               " ORDER BY sre_ID LIMIT 1");
+  ASSERT_FALSE(id.empty());
+  const std::string first = "sre_ID = X'" + id + "'";
+  const std::string otherGoods = "(SELECT o.sre_CmID FROM m_stockrecorde AS o WHERE o.sre_CmID IS NOT NULL AND "
+                                 "o.sre_CmID <> m_stockrecorde.sre_CmID ORDER BY o.sre_ID LIMIT 1)";
+  // the line posted again (an earlier case may have left it not posted)
+  const std::string post = "UPDATE m_stockrecorde SET State = 1, sre_Auditing = 1 WHERE " + first;
+  struct {
+    const char* What;
+    std::string Before;  // made on both files before the checkpoints are laid
+    std::string Sql;
+    bool Drops;
+  } cases[] = {
+      {"a posted line audited again", "", "UPDATE m_stockrecorde SET sre_Auditing = 1 WHERE " + first, true},
+      {"a line audited", "UPDATE m_stockrecorde SET sre_Auditing = 0 WHERE " + first,
+       "UPDATE m_stockrecorde SET sre_Auditing = 1 WHERE " + first, true},
+      {"a posted line un-audited", "", "UPDATE m_stockrecorde SET sre_Auditing = 0 WHERE " + first, true},
+      {"a posted line dated back", post, "UPDATE m_stockrecorde SET sre_Time = sre_Time - 1 WHERE " + first, true},
+      {"a posted line dated later than every checkpoint", post,
+       "UPDATE m_stockrecorde SET sre_Time = sre_Time + 1000000000000000 WHERE " + first, true},
+      {"a posted line moved to other goods", post,
+       "UPDATE m_stockrecorde SET sre_CmID = " + otherGoods + " WHERE " + first, true},
+      {"a posted line without a time", post, "UPDATE m_stockrecorde SET sre_Time = NULL WHERE " + first, true},
+      {"a draft line changed", "UPDATE m_stockrecorde SET State = 0 WHERE " + first,
+       "UPDATE m_stockrecorde SET sre_CostAmount = 7 WHERE " + first, false},
+      {"a line not audited changed", "UPDATE m_stockrecorde SET State = 1, sre_Auditing = 0 WHERE " + first,
+       "UPDATE m_stockrecorde SET sre_CostAmount = 7 WHERE " + first, false},
+      {"every line audited again", post, "UPDATE m_stockrecorde SET sre_Auditing = sre_Auditing", true},
+  };
+  // checkpoints of every key of the file's lines just before, at and after
+  // each line's time: a plain key, a serial number, a number under no flag
+  // and a flag below 0
+  const std::string lay =
+      "DELETE FROM i_invckpt; INSERT OR IGNORE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)"
+      " SELECT sre_CmID, sre_DepotID, s, n, IFNULL(sre_Time, 0) + d FROM m_stockrecorde, (SELECT -1 AS d UNION ALL"
+      " SELECT 0 UNION ALL SELECT 1), (SELECT 0 AS s, '' AS n UNION ALL SELECT 1, 'SN-1' UNION ALL SELECT 0, 'SN-2'"
+      " UNION ALL SELECT -1, '') WHERE sre_CmID IS NOT NULL AND sre_DepotID IS NOT NULL;";
+  const std::string checkpoints =
+      "SELECT COUNT(*) || ':' || IFNULL(group_concat(k, ';'), '') FROM (SELECT HEX(ick_CmID) || '/' || "
+      "HEX(ick_DepotID) || '/' || ick_Serial || '/' || ick_IMEI || '/' || ick_Time AS k FROM i_invckpt ORDER BY 1)";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const std::string& file : {v8, v9}) {
+      if (!c.Before.empty()) dbfile::Exec(file, c.Before);
+      dbfile::Exec(file, lay);
+    }
+    const std::string laid = dbfile::Value(v9, checkpoints);
+    ASSERT_EQ(dbfile::Value(v8, checkpoints), laid);
+    for (const std::string& file : {v8, v9}) dbfile::Exec(file, c.Sql);
+    const std::string left = dbfile::Value(v9, checkpoints);
+    EXPECT_EQ(left, dbfile::Value(v8, checkpoints));
+    EXPECT_EQ(left != laid, c.Drops);
   }
 }
 

@@ -1277,8 +1277,15 @@ void ISuperObject::SetB(std::string_view key, bool v) const { SetO(key, MakeBool
 void ISuperObject::SetNull(std::string_view key) const { SetO(key, Null()); }
 
 bool ISuperObject::Delete(std::string_view key) const {
-  if (!FindMember(n_, key)) return false;
+  const ISuperObject* found = FindMember(n_, key);
+  if (!found) return false;
   SOObject* o = Ob(n_);
+  // the last member of a row on shared names: the names stay shared (they
+  // hold at least the members left), no name is copied
+  if (o->names && found == &o->v.back()) {
+    o->v.pop_back();
+    return true;
+  }
   o->OwnNames();
   auto& vec = o->m;
   for (auto it = vec.begin(); it != vec.end(); ++it)

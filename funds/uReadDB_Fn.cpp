@@ -1,5 +1,6 @@
 #include "funds/uReadDB_Fn.h"
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,29 @@ namespace {
 const char* const cHeadKeys[] = {col::fn_ID,      col::fn_TypeID, col::fn_Code,  col::fn_CustID, col::fn_Date,
                                  col::fn_IsSR,    col::fn_Smm,    col::fn_GuyID, col::fn_AttNum, col::fn_Auditing,
                                  col::fn_AudDate, col::fn_Amount, col::fn_Node};
+
+// The header's columns as TSqlMerge lists them ("F.x" or "HEX(F.x) AS x",
+// comma-separated), the keys a document takes (cHeadKeys) moved last in
+// their order, so that each row can give them up from its end.
+std::string HeadKeysLast(const std::string& zCols) {
+  std::string rest;
+  std::vector<std::string> head(std::size(cHeadKeys));
+  size_t from = 0;
+  while (from <= zCols.size()) {
+    size_t to = zCols.find(',', from);
+    if (to == std::string::npos) to = zCols.size();
+    const std::string item = zCols.substr(from, to - from);
+    const std::string name = item.substr(item.find_last_of(". ") + 1);
+    size_t k = 0;
+    while (k < head.size() && name != cHeadKeys[k]) ++k;
+    if (k < head.size()) head[k] = item;
+    else if (!item.empty()) rest += (rest.empty() ? "" : ",") + item;
+    from = to + 1;
+  }
+  for (const std::string& item : head)
+    if (!item.empty()) rest += (rest.empty() ? "" : ",") + item;
+  return rest;
+}
 
 std::string CompanyText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->E_ID() : 0); }
 std::string BookText() { return TSqlMerge::IV(UserMainCtx() ? UserMainCtx()->B_ID() : 0); }
@@ -302,11 +326,12 @@ std::string TReadDB_Fn::FnIDToCustID(const std::string& pFNID) {
 
 ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
   const std::string cu = TSqlMerge::T(diCust);
-  // the header's columns last: each row gives them up to its document, and
-  // taking members off the end of a row moves none of the others
+  // the document's keys last: each row gives them up to its document from
+  // its end, which moves no other member and leaves the row on the names its
+  // result's rows share
   std::string sql = "SELECT " + TSqlMerge::FA(diFnE, "FE", false) + ", " + TSqlMerge::FA(diSR, "SR", false) +
                     ", F.UpdateCt, C.cn_Name AS CustNM, CT.cn_Name AS CustTNM, G.cn_Name AS GuyNM, " +
-                    TSqlMerge::FA(diFn, "F", false) + ", F.State FROM " +
+                    HeadKeysLast(TSqlMerge::FA(diFn, "F", false) + ",F.State") + " FROM " +
                     TSqlMerge::T(diFn) + " AS F INNER JOIN " + TSqlMerge::T(diFnE) +
                     " AS FE ON FE.fne_FNID = F.fn_ID AND FE.State = F.State LEFT JOIN " + TSqlMerge::T(diSR) +
                     " AS SR ON SR.sr_ID = FE.fne_SRID LEFT JOIN " + cu + " AS C ON C.cn_ID = F.fn_CustID LEFT JOIN " +
@@ -363,8 +388,9 @@ ISuperObject TReadDB_Fn::ReadGrouped(const ISuperObject& q) {
       doc.SetO("FnE", ISuperObject::Array());
       docs.Add(doc);
     }
-    // the read's own row becomes the entry part: the header keys move to the document
-    for (const char* k : cHeadKeys) r.Delete(k);
+    // the read's own row becomes the entry part: the header keys move to the
+    // document, the last first
+    for (size_t k = std::size(cHeadKeys); k-- > 0;) r.Delete(cHeadKeys[k]);
     doc.O("FnE").Add(r);
   }
   return docs;

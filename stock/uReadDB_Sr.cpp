@@ -1,8 +1,10 @@
 #include "stock/uReadDB_Sr.h"
 
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -130,6 +132,33 @@ std::string_view ColumnText(sqlite3_stmt* st, int col) {
            : std::string_view();
 }
 
+// A number column as the engine writes it as a text: an integer in decimal;
+// a real of a whole value below 10^15 as its digits and ".0", as the
+// engine's "%!.15g" writes it, without running the engine's formatter; any
+// other real as the engine writes it.
+void AppendNumberText(std::string& out, sqlite3_stmt* st, int col) {
+  char buf[24];
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: {
+      const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_column_int64(st, col));
+      out.append(buf, r.ptr);
+      return;
+    }
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_column_double(st, col);
+      if (std::fabs(d) < 1e15 && d == std::trunc(d)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(d));
+        out.append(buf, r.ptr);
+        out += ".0";
+        return;
+      }
+      break;
+    }
+    default: break;
+  }
+  out += ColumnText(st, col);
+}
+
 // One member of a list object: "name": and the column as a number (NULL as
 // 0, as the views write IFNULL(x, 0)) or as a text (NULL as "").
 struct TListMember {
@@ -172,15 +201,14 @@ public:
         out += '"';
         out += m.Name;
         out += "\":";
-        const std::string_view v = ColumnText(st, m.Col);
         if (m.Text) {
           out += '"';
-          AppendListEscaped(out, v);
+          AppendListEscaped(out, ColumnText(st, m.Col));
           out += '"';
         } else if (sqlite3_column_type(st, m.Col) == SQLITE_NULL) {
           out += '0';
         } else {
-          out += v;
+          AppendNumberText(out, st, m.Col);
         }
       }
       out += '}';

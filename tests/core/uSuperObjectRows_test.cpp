@@ -156,6 +156,16 @@ TEST(SharedNameRows, ChangeAsRowsOfTheirOwnNames) {
     r.SetD("Amount", static_cast<double>(i) / 3);
   });
   same("replaced");
+  // the last members deleted (as a reader moves a row's trailing columns
+  // elsewhere), then the same name given again, or another
+  each([&](const ISuperObject& r, size_t i) {
+    r.Delete("n");
+    if (i % 4 == 0) r.Delete("AmountE");
+    if (i % 4 == 1) r.SetS("n", "再给");
+    else if (i % 4 == 2) r.AddMember("n2", ISuperObject::Int(static_cast<int64_t>(i)));
+    else if (i % 4 == 3) r.AddMember("n", ISuperObject::Null());
+  });
+  same("the last deleted");
   // two members added to every row, in the same order (a report's columns),
   // but a few rows whose second name differs from the rows' before them
   each([&](const ISuperObject& r, size_t i) {

@@ -302,9 +302,11 @@ TEST_F(InvDBRead, ListTextsAreTheListViewsTexts) {
   const std::vector<std::string> texts = {
       "商品A", "带\"引号\"和\\反斜杠", "全角＼和＂", "``回车~~换行```~~~", std::string("\x01\x08\t\n\x0b\x0c\r\x0e\x0f", 9),
       "\x10\x1a\x1f末", "  前后空格  ", std::string(kSqlEscMark) + "＼" + std::string(kSqlEscMark) + "～", "~`", ""};
-  // numbers as the engine holds them: reals with and without a fraction,
-  // integers, NULL, and a text in a number column
-  const std::vector<TSqlArg> numbers = {0.1 + 0.2, 10.0, 1e20, -5, nullptr, "12a", 123456789.125, 2.5e-7};
+  // numbers as the engine holds them: reals with and without a fraction
+  // (whole ones of either sign, negative zero, the largest below 10^15 and
+  // 10^15 itself), integers, NULL, and a text in a number column
+  const std::vector<TSqlArg> numbers = {0.1 + 0.2, 10.0, 1e20,       -5,   nullptr, "12a", 123456789.125, 2.5e-7,
+                                        -42.0,     -0.0, 999999999999999.0, 1e15, int64_t{9007199254740993}};
   int n = 0;
   auto line = [&](const std::string& sr, int state, size_t k) {
     const TSqlArg text = k % 4 == 3 ? TSqlArg(nullptr) : TSqlArg(texts[k % texts.size()]);

@@ -100,6 +100,15 @@ class SignOnTestBase : public ::testing::Test {
     qputenv("QT_QPA_PLATFORM", platformWas);
     return result;
   }
+  // Runs the client signed on as the demo on an offscreen screen of zScreen
+  // and fn on its main window once it is loaded; fn closes the window.
+  int RunSignedOnScreen(QSize zScreen, std::function<void(TfMainForm*)> fn) {
+    TClientRun run;
+    run.ProgramFolder = QString::fromStdString(Folder.Path());
+    run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
+    run.OnMainShown = [fn](QWidget* shown) { WhenLoaded(shown, fn); };
+    return RunOnScreen(run, zScreen);
+  }
   // No screen has a fault; each that has is named with its faults, a line each.
   static void ExpectNoFaults(const std::map<std::string, std::vector<std::string>>& zFaults,
                              const std::string& zTag = "") {

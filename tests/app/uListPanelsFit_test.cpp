@@ -60,12 +60,8 @@ TEST_P(ListPanelsFit, EveryQueryPanelShowsItsConditionsAndButtonWhole) {
       // a folder of the menus (type 1) opens no list
       if (TJons::IV(r, "reg_MenuID") <= 0 || TJons::IV(r, "reg_Type") == 1) continue;
       const int64_t n = TJons::IV(r, "reg_ID");
-      QWidget* before = w->sPC_Client->currentWidget();
-      const int tabsBefore = w->sPC_Client->count();
-      TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-      QTest::qWait(50);
-      QWidget* tab = w->sPC_Client->currentWidget();
-      if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
+      QWidget* tab = OpenAsMenu(w, n, 50);
+      if (!tab) continue;
       auto* page = tab->findChild<TFrInvList*>();
       if (!page) continue;
       // a group whose list cannot be set up (no controller) shows no query

@@ -44,12 +44,8 @@ TEST_F(PagesOpenAtTop, EveryEditorThatScrollsOn800x600OpensAtItsTop) {
       for (const ISuperObject& r : TJons::Arr(RecCatalog->RecNo())) {
         if (TJons::IV(r, "State") != 1) continue;
         const int64_t n = TJons::IV(r, "re_ID");
-        const int tabsBefore = w->sPC_Client->count();
-        QWidget* before = w->sPC_Client->currentWidget();
-        TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-        QTest::qWait(100);
-        QWidget* tab = w->sPC_Client->currentWidget();
-        if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
+        QWidget* tab = OpenAsMenu(w, n);
+        if (!tab) continue;
         auto* scroll = tab->findChild<QScrollArea*>(QStringLiteral("sbx_Page"));
         if (!scroll || scroll->verticalScrollBar()->maximum() <= 0) continue;
         const std::string name =

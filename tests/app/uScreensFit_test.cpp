@@ -103,12 +103,8 @@ TEST_F(ScreensFit, EveryPageAndDialogOfTheCatalogueFitsA1024By768Screen) {
       if (TJons::IV(r, "State") == 1) numbers.push_back(TJons::IV(r, "re_ID"));
     for (int64_t n : numbers) {
       current = std::to_string(n);
-      const int tabsBefore = w->sPC_Client->count();
-      QWidget* before = w->sPC_Client->currentWidget();
-      TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-      QTest::qWait(100);
-      QWidget* tab = w->sPC_Client->currentWidget();
-      if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
+      QWidget* tab = OpenAsMenu(w, n);
+      if (!tab) continue;
       const std::string name = current + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
       opened.push_back(name);
       for (const std::string& s : FaultsAllSteps(tab, w, current)) faults[name].push_back(s);

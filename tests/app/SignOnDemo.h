@@ -27,6 +27,7 @@
 #include "support/FadeIn.h"
 #include "support/StandInServer.h"
 #include "support/TestDB.h"
+#include "ui/uDialog.h"
 
 inline int gArgc = 1;
 inline char gName[] = "hengsuan";
@@ -99,6 +100,26 @@ class SignOnTestBase : public ::testing::Test {
     const int result = RunClient(run);
     qputenv("QT_QPA_PLATFORM", platformWas);
     return result;
+  }
+  // Runs the client signed on as the demo on an offscreen screen of zScreen
+  // and fn on its main window once it is loaded; fn closes the window.
+  int RunSignedOnScreen(QSize zScreen, std::function<void(TfMainForm*)> fn) {
+    TClientRun run;
+    run.ProgramFolder = QString::fromStdString(Folder.Path());
+    run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
+    run.OnMainShown = [fn](QWidget* shown) { WhenLoaded(shown, fn); };
+    return RunOnScreen(run, zScreen);
+  }
+  // Opens record group or type zNo through the menu dispatcher as a click
+  // does and waits zWaitMs: the tab then in front when it opened one (or
+  // brought another to the front), else null (a dialog, or nothing).
+  static QWidget* OpenAsMenu(TfMainForm* w, int64_t zNo, int zWaitMs = 100) {
+    const int tabsBefore = w->sPC_Client->count();
+    QWidget* before = w->sPC_Client->currentWidget();
+    TDlg::OpenMenu(static_cast<int>(zNo), ISuperObject(), "", otNode);
+    QTest::qWait(zWaitMs);
+    QWidget* tab = w->sPC_Client->currentWidget();
+    return !tab || (tab == before && w->sPC_Client->count() == tabsBefore) ? nullptr : tab;
   }
   // No screen has a fault; each that has is named with its faults, a line each.
   static void ExpectNoFaults(const std::map<std::string, std::vector<std::string>>& zFaults,

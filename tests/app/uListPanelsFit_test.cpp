@@ -48,62 +48,53 @@ TEST_P(ListPanelsFit, EveryQueryPanelShowsItsConditionsAndButtonWhole) {
   const QString who = QStringLiteral("panels%1").arg(size.W);
   std::map<std::string, std::vector<std::string>> faults;  // page → its faults
   std::vector<std::string> checked;
-  TClientRun run;
-  run.ProgramFolder = QString::fromStdString(Folder.Path());
-  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
-  run.OnMainShown = [&](QWidget* shown) {
-    WhenLoaded(shown, [&](TfMainForm* w) {
-      ASSERT_NE(w, nullptr);
-      {
-      // a dialog a group opens is not a list page: closed at once
-      TModalDriver dialogs([](QDialog* d) {
-        d->hide();
-        return 0;
-      });
-      for (const ISuperObject& r : TJons::Arr(RecCatalog->RecGNo())) {
-        // a folder of the menus (type 1) opens no list
-        if (TJons::IV(r, "reg_MenuID") <= 0 || TJons::IV(r, "reg_Type") == 1) continue;
-        const int64_t n = TJons::IV(r, "reg_ID");
-        QWidget* before = w->sPC_Client->currentWidget();
-        const int tabsBefore = w->sPC_Client->count();
-        TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-        QTest::qWait(50);
-        QWidget* tab = w->sPC_Client->currentWidget();
-        if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
-        auto* page = tab->findChild<TFrInvList*>();
-        if (!page) continue;
-        // a group whose list cannot be set up (no controller) shows no query
-        if (!QTest::qWaitFor([page] { return page->InvObj() != nullptr; }, 5000)) {
-          std::printf("%lld: no list set up\n", static_cast<long long>(n));
-          continue;
-        }
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->InvObj()->ReadsPending() == 0; }, kHangMs)) << n;
-        QCoreApplication::processEvents();
-        QWidget* panel = page->spnl_TopInput;
-        if (!panel->isVisibleTo(page)) continue;
-        const std::string name = std::to_string(n) + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
-        checked.push_back(name);
-        std::vector<std::string>& f = faults[name];
-        for (const std::string& s : geo::LayoutFaults(panel)) f.push_back(s);
-        // the panel and what it shows inside what the tab shows
-        const QRect shownByTab = tab->rect();
-        for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-          if (!c->isVisibleTo(panel) || !geo::IsControl(c)) continue;
-          const QRect at(c->mapTo(tab, QPoint(0, 0)), c->size());
-          if (!shownByTab.contains(at)) f.push_back(geo::Name(c) + " at " + geo::Text(at) + " is outside the page");
-        }
-        QPushButton* ok = page->InvObj()->SBtn_Ok();
-        if (!ok || !ok->isVisibleTo(panel)) f.push_back("no 查询 button shown");
-        const int rows = (panel->height() - 48) / kPanelRowPitch + 1;
-        if (rows > size.MaxRows)
-          f.push_back("the panel is " + std::to_string(panel->height()) + " high: " + std::to_string(rows) + " rows");
-        GrabPng(w, who, QString::number(n) + ".png");
-      }
-      }
-      w->close();
+  const int ran = RunSignedOnScreen(QSize(size.W, size.H), [&](TfMainForm* w) {
+    ASSERT_NE(w, nullptr);
+    {
+    // a dialog a group opens is not a list page: closed at once
+    TModalDriver dialogs([](QDialog* d) {
+      d->hide();
+      return 0;
     });
-  };
-  EXPECT_EQ(RunOnScreen(run, QSize(size.W, size.H)), 0);
+    for (const ISuperObject& r : TJons::Arr(RecCatalog->RecGNo())) {
+      // a folder of the menus (type 1) opens no list
+      if (TJons::IV(r, "reg_MenuID") <= 0 || TJons::IV(r, "reg_Type") == 1) continue;
+      const int64_t n = TJons::IV(r, "reg_ID");
+      QWidget* tab = OpenAsMenu(w, n, 50);
+      if (!tab) continue;
+      auto* page = tab->findChild<TFrInvList*>();
+      if (!page) continue;
+      // a group whose list cannot be set up (no controller) shows no query
+      if (!QTest::qWaitFor([page] { return page->InvObj() != nullptr; }, 5000)) {
+        std::printf("%lld: no list set up\n", static_cast<long long>(n));
+        continue;
+      }
+      EXPECT_TRUE(QTest::qWaitFor([page] { return page->InvObj()->ReadsPending() == 0; }, kHangMs)) << n;
+      QCoreApplication::processEvents();
+      QWidget* panel = page->spnl_TopInput;
+      if (!panel->isVisibleTo(page)) continue;
+      const std::string name = std::to_string(n) + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
+      checked.push_back(name);
+      std::vector<std::string>& f = faults[name];
+      for (const std::string& s : geo::LayoutFaults(panel)) f.push_back(s);
+      // the panel and what it shows inside what the tab shows
+      const QRect shownByTab = tab->rect();
+      for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(panel) || !geo::IsControl(c)) continue;
+        const QRect at(c->mapTo(tab, QPoint(0, 0)), c->size());
+        if (!shownByTab.contains(at)) f.push_back(geo::Name(c) + " at " + geo::Text(at) + " is outside the page");
+      }
+      QPushButton* ok = page->InvObj()->SBtn_Ok();
+      if (!ok || !ok->isVisibleTo(panel)) f.push_back("no 查询 button shown");
+      const int rows = (panel->height() - 48) / kPanelRowPitch + 1;
+      if (rows > size.MaxRows)
+        f.push_back("the panel is " + std::to_string(panel->height()) + " high: " + std::to_string(rows) + " rows");
+      GrabPng(w, who, QString::number(n) + ".png");
+    }
+    }
+    w->close();
+  });
+  EXPECT_EQ(ran, 0);
 
   std::string list;
   for (const std::string& c : checked) list += "\n  " + c;

@@ -33,48 +33,39 @@ class PagesOpenAtTop : public SignOnTestBase {};
 TEST_F(PagesOpenAtTop, EveryEditorThatScrollsOn800x600OpensAtItsTop) {
   std::map<std::string, std::vector<std::string>> faults;  // page → its faults
   std::vector<std::string> scrolling;
-  TClientRun run;
-  run.ProgramFolder = QString::fromStdString(Folder.Path());
-  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
-  run.OnMainShown = [&](QWidget* shown) {
-    WhenLoaded(shown, [&](TfMainForm* w) {
-      ASSERT_NE(w, nullptr);
-      {
-        // a dialog a record type opens is not a page: closed at once
-        TModalDriver dialogs([](QDialog* d) {
-          d->hide();
-          return 0;
-        });
-        for (const ISuperObject& r : TJons::Arr(RecCatalog->RecNo())) {
-          if (TJons::IV(r, "State") != 1) continue;
-          const int64_t n = TJons::IV(r, "re_ID");
-          const int tabsBefore = w->sPC_Client->count();
-          QWidget* before = w->sPC_Client->currentWidget();
-          TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-          QTest::qWait(100);
-          QWidget* tab = w->sPC_Client->currentWidget();
-          if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
-          auto* scroll = tab->findChild<QScrollArea*>(QStringLiteral("sbx_Page"));
-          if (!scroll || scroll->verticalScrollBar()->maximum() <= 0) continue;
-          const std::string name =
-              std::to_string(n) + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
-          scrolling.push_back(name);
-          if (scroll->verticalScrollBar()->value() != 0)
-            faults[name].push_back("opens scrolled down by " + std::to_string(scroll->verticalScrollBar()->value()) +
-                                   " of " + std::to_string(scroll->verticalScrollBar()->maximum()));
-          QWidget* focus = QApplication::focusWidget();
-          if (focus && scroll->widget()->isAncestorOf(focus)) {
-            const QRect at(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
-            if (!scroll->viewport()->rect().contains(at))
-              faults[name].push_back(geo::Name(focus) + ", which has the focus, is out of sight at " + geo::Text(at));
-          }
-          GrabPng(w, QStringLiteral("top800"), QString::number(n) + ".png");
+  const int ran = RunSignedOnScreen(QSize(800, 600), [&](TfMainForm* w) {
+    ASSERT_NE(w, nullptr);
+    {
+      // a dialog a record type opens is not a page: closed at once
+      TModalDriver dialogs([](QDialog* d) {
+        d->hide();
+        return 0;
+      });
+      for (const ISuperObject& r : TJons::Arr(RecCatalog->RecNo())) {
+        if (TJons::IV(r, "State") != 1) continue;
+        const int64_t n = TJons::IV(r, "re_ID");
+        QWidget* tab = OpenAsMenu(w, n);
+        if (!tab) continue;
+        auto* scroll = tab->findChild<QScrollArea*>(QStringLiteral("sbx_Page"));
+        if (!scroll || scroll->verticalScrollBar()->maximum() <= 0) continue;
+        const std::string name =
+            std::to_string(n) + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
+        scrolling.push_back(name);
+        if (scroll->verticalScrollBar()->value() != 0)
+          faults[name].push_back("opens scrolled down by " + std::to_string(scroll->verticalScrollBar()->value()) +
+                                 " of " + std::to_string(scroll->verticalScrollBar()->maximum()));
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && scroll->widget()->isAncestorOf(focus)) {
+          const QRect at(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
+          if (!scroll->viewport()->rect().contains(at))
+            faults[name].push_back(geo::Name(focus) + ", which has the focus, is out of sight at " + geo::Text(at));
         }
+        GrabPng(w, QStringLiteral("top800"), QString::number(n) + ".png");
       }
-      w->close();
-    });
-  };
-  EXPECT_EQ(RunOnScreen(run, QSize(800, 600)), 0);
+    }
+    w->close();
+  });
+  EXPECT_EQ(ran, 0);
 
   std::string list;
   for (const std::string& s : scrolling) list += "\n  " + s;

@@ -71,58 +71,49 @@ TEST_F(ScreensFit, EveryPageAndDialogOfTheCatalogueFitsA1024By768Screen) {
   std::vector<std::string> opened;
   QRect avail;
   QRect frame;
-  TClientRun run;
-  run.ProgramFolder = QString::fromStdString(Folder.Path());
-  run.OnLogon = [](Tfrm_Logon* d) { SignOnWhenReady(d); };
-  run.OnMainShown = [&](QWidget* shown) {
-    WhenLoaded(shown, [&](TfMainForm* w) {
-      ASSERT_NE(w, nullptr);
-      avail = w->screen()->availableGeometry();
-      QCoreApplication::processEvents();
-      frame = w->frameGeometry();
-      std::string current;
-      {
-      // each dialog: shown, looked at, closed; a message box answered no
-      TModalDriver dialogs([&](QDialog* d) {
-        ShowForDriving(d);
-        QTest::qWait(400);  // a page sliding in has come to rest
-        const std::string name = current + " › " + d->metaObject()->className() + " \"" +
-                                 d->windowTitle().toStdString() + "\"";
-        if (!qobject_cast<TFMessDlg*>(d)) {
-          opened.push_back(name);
-          std::vector<std::string>& f = faults[name];
-          if (!avail.contains(d->frameGeometry()))
-            f.push_back("the window " + geo::Text(d->frameGeometry()) + " is not within " + geo::Text(avail));
-          for (const std::string& s : FaultsAllSteps(d, d, current)) f.push_back(s);
-          GrabPng(d, kWho, QString::fromStdString(current) + ".png");
-        }
-        d->hide();
-        return 0;
-      });
-      std::vector<int64_t> numbers;
-      for (const ISuperObject& r : TJons::Arr(RecCatalog->RecGNo()))
-        if (TJons::IV(r, "reg_MenuID") > 0) numbers.push_back(TJons::IV(r, "reg_ID"));
-      for (const ISuperObject& r : TJons::Arr(RecCatalog->RecNo()))
-        if (TJons::IV(r, "State") == 1) numbers.push_back(TJons::IV(r, "re_ID"));
-      for (int64_t n : numbers) {
-        current = std::to_string(n);
-        const int tabsBefore = w->sPC_Client->count();
-        QWidget* before = w->sPC_Client->currentWidget();
-        TDlg::OpenMenu(static_cast<int>(n), ISuperObject(), "", otNode);
-        QTest::qWait(100);
-        QWidget* tab = w->sPC_Client->currentWidget();
-        if (!tab || (tab == before && w->sPC_Client->count() == tabsBefore)) continue;
-        const std::string name = current + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
-        opened.push_back(name);
-        for (const std::string& s : FaultsAllSteps(tab, w, current)) faults[name].push_back(s);
-        GrabPng(w, kWho, QString::fromStdString(current) + ".png");
-      }
-      }
-      w->close();
-    });
-  };
   // the offscreen screen of 1024 x 768 the program starts on
-  EXPECT_EQ(RunOnScreen(run, kScreen.size()), 0);
+  const int ran = RunSignedOnScreen(kScreen.size(), [&](TfMainForm* w) {
+    ASSERT_NE(w, nullptr);
+    avail = w->screen()->availableGeometry();
+    QCoreApplication::processEvents();
+    frame = w->frameGeometry();
+    std::string current;
+    {
+    // each dialog: shown, looked at, closed; a message box answered no
+    TModalDriver dialogs([&](QDialog* d) {
+      ShowForDriving(d);
+      QTest::qWait(400);  // a page sliding in has come to rest
+      const std::string name = current + " › " + d->metaObject()->className() + " \"" +
+                               d->windowTitle().toStdString() + "\"";
+      if (!qobject_cast<TFMessDlg*>(d)) {
+        opened.push_back(name);
+        std::vector<std::string>& f = faults[name];
+        if (!avail.contains(d->frameGeometry()))
+          f.push_back("the window " + geo::Text(d->frameGeometry()) + " is not within " + geo::Text(avail));
+        for (const std::string& s : FaultsAllSteps(d, d, current)) f.push_back(s);
+        GrabPng(d, kWho, QString::fromStdString(current) + ".png");
+      }
+      d->hide();
+      return 0;
+    });
+    std::vector<int64_t> numbers;
+    for (const ISuperObject& r : TJons::Arr(RecCatalog->RecGNo()))
+      if (TJons::IV(r, "reg_MenuID") > 0) numbers.push_back(TJons::IV(r, "reg_ID"));
+    for (const ISuperObject& r : TJons::Arr(RecCatalog->RecNo()))
+      if (TJons::IV(r, "State") == 1) numbers.push_back(TJons::IV(r, "re_ID"));
+    for (int64_t n : numbers) {
+      current = std::to_string(n);
+      QWidget* tab = OpenAsMenu(w, n);
+      if (!tab) continue;
+      const std::string name = current + " " + w->sPC_Client->tabText(w->sPC_Client->currentIndex()).toStdString();
+      opened.push_back(name);
+      for (const std::string& s : FaultsAllSteps(tab, w, current)) faults[name].push_back(s);
+      GrabPng(w, kWho, QString::fromStdString(current) + ".png");
+    }
+    }
+    w->close();
+  });
+  EXPECT_EQ(ran, 0);
 
   EXPECT_EQ(avail.size(), kScreen.size()) << geo::Text(avail);
   EXPECT_TRUE(avail.contains(frame)) << "the main window " << geo::Text(frame);

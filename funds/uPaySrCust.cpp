@@ -45,7 +45,9 @@ std::vector<TCol> TPaySrCust::Cols() const {
 
 std::vector<TColGive> TPaySrCust::ColGives() {
   using enum TColGive;
-  return {Whole, Whole, Caption, Caption, Caption, Whole, Caption};
+  // code, name, company, telephone, area, balance, remark: a telephone
+  // number is read whole, as a code
+  return {Whole, Whole, Caption, Whole, Caption, Whole, Caption};
 }
 
 ISuperObject TPaySrCust::ReadTypes() const {

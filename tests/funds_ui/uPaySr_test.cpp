@@ -378,9 +378,11 @@ TEST_F(PaySrPage, TheBalanceAndTheAmountSettledStayInSightOnASmallScreen) {
       if (caption == QStringLiteral("应收余额")) balance = c;
       right = std::max(right, lv->header()->sectionPosition(c) + lv->columnWidth(c));
       // a column read whole shows its caption whole
-      if (caption != QStringLiteral("公司") && caption != QStringLiteral("联系电话") &&
-          caption != QStringLiteral("区域") && caption != QStringLiteral("备注")) {
+      if (caption != QStringLiteral("公司") && caption != QStringLiteral("区域") && caption != QStringLiteral("备注")) {
         EXPECT_GE(lv->columnWidth(c), lv->header()->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+        // and its cells: a telephone number is never cut
+        EXPECT_GE(lv->columnWidth(c), lv->fontMetrics().horizontalAdvance(lv->topLevelItem(0)->text(c)))
+            << caption.toStdString() << " " << lv->topLevelItem(0)->text(c).toStdString();
       }
     }
     ASSERT_GE(balance, 0);

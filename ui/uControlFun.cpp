@@ -110,29 +110,6 @@ int LeastBoxWidth(QWidget* w) {
   return std::max(60, least);
 }
 
-// The width that shows a box's text whole as the style draws the box (with
-// zHint, an empty edit's hint instead), not less than 60: a drop-down its
-// current text, an edit its text, each with the frame, padding, arrow and
-// room for its own button of the box.
-int WholeBoxWidth(QWidget* w, bool zHint) {
-  if (auto* c = qobject_cast<QComboBox*>(w)) {
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    opt.frame = c->hasFrame();
-    opt.currentText = c->currentText();
-    const QSize text(c->fontMetrics().horizontalAdvance(c->currentText()), c->fontMetrics().height());
-    return std::max(60, c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, c).width());
-  }
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    const QString text = zHint && e->text().isEmpty() ? HintOf(e) : e->text();
-    // what the edit's size hint adds to the 17 characters it is made for
-    const int chrome = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
-    return std::max(60, chrome + e->fontMetrics().horizontalAdvance(text) + 1);
-  }
-  return LeastBoxWidth(w);
-}
-
 // The first n characters (code points) of a text.
 QString LeftChars(const QString& s, qsizetype n) {
   QList<uint> cps = s.toUcs4();
@@ -141,6 +118,36 @@ QString LeftChars(const QString& s, qsizetype n) {
 }
 
 }  // namespace
+
+// The width that shows a box's text whole as the style draws it, with its
+// frame, padding, arrow and the room of its own buttons, not less than 60.
+int TCon::WholeBoxWidth(QWidget* w, unsigned zOf) {
+  const bool steady = zOf & wholeSteady;
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    const QFontMetrics fm = c->fontMetrics();
+    int text = fm.horizontalAdvance(c->currentText());
+    if (steady)
+      for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.currentText = c->currentText();
+    return std::max(60, c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), c).width());
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    const QFontMetrics fm = e->fontMetrics();
+    int text = fm.horizontalAdvance((zOf & wholeHint) && e->text().isEmpty() ? HintOf(e) : e->text());
+    if (steady) {
+      text = std::max(text, fm.horizontalAdvance(HintOf(e)));
+      if (qobject_cast<CapDateEdit*>(w)) text = std::max(text, fm.horizontalAdvance(QStringLiteral("2000-00-00")));
+    }
+    // what the edit's size hint adds to the 17 characters it is made for
+    const int chrome = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    return std::max(60, chrome + text + (steady ? 2 : 1));
+  }
+  return LeastBoxWidth(w);
+}
 
 // ---------------------------------------------------------------- captions
 
@@ -391,8 +398,8 @@ int TCon::AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosL
     const bool box = !qobject_cast<QAbstractButton*>(w);
     row.push_back(w);
     tops.push_back(pos.Rect.y());
-    items.push_back({LabelRoom(w), pos.Rect.width(), box ? LeastBoxWidth(w) : 0, box ? WholeBoxWidth(w, false) : 0,
-                     box ? WholeBoxWidth(w, true) : 0, box, !w->isHidden(), qobject_cast<QToolButton*>(w) != nullptr});
+    items.push_back({LabelRoom(w), pos.Rect.width(), box ? LeastBoxWidth(w) : 0, box ? WholeBoxWidth(w) : 0,
+                     box ? WholeBoxWidth(w, wholeHint) : 0, box, !w->isHidden(), qobject_cast<QToolButton*>(w) != nullptr});
   }
   // the row ends before the panel's right edge and its right-anchored controls
   int room = pParentPanel->width() - 4;

@@ -153,6 +153,15 @@ class TCon {
   // too wide, flowing onto further rows where it does not fit even so, each
   // kPanelRowPitch below the one before); answers the rows it takes.
   static int AutoPanelRowSize(QWidget* pParentPanel, int pStanW, const TControlPosList& pOldSize);
+  // What WholeBoxWidth measures: the box's text; with wholeHint an empty
+  // edit's hint instead; with wholeSteady the widest the box may come to
+  // show, so it need not grow as it is used (a drop-down's widest entry, an
+  // edit's text or hint whichever is wider, a date edit a whole date).
+  enum : unsigned { wholeText = 0, wholeHint = 1, wholeSteady = 2 };
+  // The width that shows a box's text whole as the style draws the box, with
+  // its frame, padding, arrow and own buttons, not less than 60 (a widget
+  // that is no box: the least a row may give it).
+  static int WholeBoxWidth(QWidget* w, unsigned zOf = wholeText);
   static void PanelLeftBtn(QWidget* pParentPanel, int pJ);
   static void PanelRightBtn(QWidget* pParentPanel, int pJ);
   // The largest right edge of the children; 10 when there is none.

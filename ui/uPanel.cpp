@@ -1,11 +1,7 @@
 #include "ui/uPanel.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,34 +24,6 @@ constexpr const char* kCaptionSample = "题文字宽度";
 // The least width of a box that gives way: its text cut, its frame and a
 // few characters left.
 constexpr int kLeastBox = 60;
-
-// The width that shows the control's text whole as the style draws it: a
-// combo box its widest entry with its arrow, an edit its text (a date edit
-// a whole date, also while empty) or its hint with its frame and the room
-// of its own buttons.
-int WholeWidth(const QWidget* w) {
-  if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-    const QFontMetrics fm = c->fontMetrics();
-    int text = fm.horizontalAdvance(c->currentText());
-    for (int i = 0; i < c->count(); ++i) text = std::max(text, fm.horizontalAdvance(c->itemText(i)));
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    opt.frame = c->hasFrame();
-    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), c).width();
-  }
-  if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
-    const QFontMetrics fm = e->fontMetrics();
-    int text = std::max(fm.horizontalAdvance(e->text()), fm.horizontalAdvance(e->placeholderText()));
-    if (qobject_cast<const hsp::CapDateEdit*>(w))
-      text = std::max(text, fm.horizontalAdvance(QStringLiteral("2000-00-00")));
-    // what the edit's size hint adds to the 17 characters it is made for:
-    // its frame, margins and the room its buttons keep
-    const int chrome = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
-    return chrome + text + 2;
-  }
-  return w->sizeHint().width();
-}
 
 }  // namespace
 
@@ -192,7 +160,7 @@ int TUPanel::CellLeast(const TICBase& zCtrl) const {
   if (zCtrl.LType() == tctlBtn) return w->width() + kCellIndent + kCellGap;
   const int caption = zCtrl.LType() == tctlNode ? zCtrl.CaptionRoom() : 0;
   const bool whole = std::find(FWhole.begin(), FWhole.end(), w) != FWhole.end();
-  if (whole) return caption + WholeWidth(w) + kCellGap;
+  if (whole) return caption + TCon::WholeBoxWidth(w, TCon::wholeSteady) + kCellGap;
   return std::min(share, caption + kLeastBox + kCellGap);
 }
 

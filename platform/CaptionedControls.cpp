@@ -319,6 +319,10 @@ CapTimeEdit::CapTimeEdit(QWidget* parent) : QTimeEdit(parent) {
   setDisplayFormat(QStringLiteral("HH:mm:ss"));
 }
 
+bool CapTimeEdit::focusNextPrevChild(bool next) {
+  return QWidget::focusNextPrevChild(next);
+}
+
 CapPopupBox::CapPopupBox(QWidget* parent) : ButtonEdit(parent) {
   Bind(this);
   Button()->setText(QStringLiteral("▾"));

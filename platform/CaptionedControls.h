@@ -190,6 +190,11 @@ class CapTimeEdit : public QTimeEdit, public BoundCaption {
   Q_OBJECT
  public:
   explicit CapTimeEdit(QWidget* parent = nullptr);
+
+ protected:
+  // Tab and Shift+Tab leave the box as they leave any other input; the
+  // cursor keys and a typed separator walk its hours, minutes and seconds.
+  bool focusNextPrevChild(bool next) override;
 };
 
 class CapPopupBox : public ButtonEdit, public BoundCaption {

@@ -170,6 +170,43 @@ TEST(CaptionedControls, DateEditTextIsYearMonthDay) {
   EXPECT_FALSE(d.Date().isValid());
 }
 
+// Tab leaves a time box from whichever of its parts the cursor is in, as it
+// leaves any other input (Qt's own box walks its parts first); the cursor
+// keys still reach the minutes.
+TEST(CaptionedControls, TabLeavesATimeBoxFromAnyPart) {
+  EnsureGuiApp();
+  QWidget host;
+  auto* before = new CapEdit(&host);
+  auto* time = new CapTimeEdit(&host);
+  auto* after = new CapEdit(&host);
+  before->setGeometry(0, 0, 100, 27);
+  time->setGeometry(0, 30, 100, 27);
+  after->setGeometry(0, 60, 100, 27);
+  host.resize(120, 100);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  time->setTime(QTime(9, 30, 0));
+  for (const auto section : {QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection}) {
+    SCOPED_TRACE(section);
+    time->setFocus();
+    time->setCurrentSection(section);
+    QTest::keyClick(time, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "Tab";
+    time->setFocus();
+    time->setCurrentSection(section);
+    QTest::keyClick(time, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus()) << "Shift+Tab";
+  }
+  time->setFocus();
+  time->setCurrentSection(QDateTimeEdit::HourSection);
+  QTest::keyClick(time, Qt::Key_Right);
+  QTest::keyClick(time, Qt::Key_Right);
+  QTest::keyClick(time, Qt::Key_Right);
+  QTest::keyClick(time, Qt::Key_Up);
+  EXPECT_EQ(time->time(), QTime(9, 31, 0)) << "the cursor keys reach the minutes";
+}
+
 TEST(CaptionedControls, CurrencyFormatAndParse) {
   struct Case {
     double v;

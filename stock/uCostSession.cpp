@@ -37,6 +37,7 @@ constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints
 // (bench/README.md, "fewer pages per posting").
 constexpr int64_t kCheckpointAfter = 3;
 constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
+constexpr int64_t kNone = std::numeric_limits<int64_t>::min();  // no new checkpoint of a key (DropCheckpoints)
 // Receipts read in the first page of those open at a checkpoint; each next
 // page is four times the last. Most postings after a checkpoint take from
 // the first few, and each row read costs its way through the costing view.
@@ -556,12 +557,13 @@ bool TCostSession::LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int
 }
 
 bool TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from,
-                                  std::vector<TSqlArgs>& rows) {
+                                  std::vector<TSqlArgs>& rows, int64_t& latest) {
   if (key.Rows.empty() || !key.Sums.Valid) return false;
   const std::vector<TCheckpoint> points = CheckpointsOf(key, from);
   if (points.empty()) return false;
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
   for (const TCheckpoint& pt : points) rows.push_back(CheckpointValues(k, key, pt));
+  latest = key.Rows[size_t(points.back().Row)].Time;
   return true;
 }
 
@@ -927,9 +929,9 @@ void TCostSession::Store() {
     // and few lines follow it.
     const bool serves = info != FInfo.end() && info->second.AfterCheckpoint >= 0 &&
                         info->second.AfterCheckpoint < kCheckpointAfter && changed >= info->second.From;
-    const bool fresh =
-        info != FInfo.end() && !serves && SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints);
-    DropCheckpoints(keyText, changed, fresh);
+    int64_t latest = kNone;
+    if (info != FInfo.end() && !serves) SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints, latest);
+    DropCheckpoints(keyText, changed, latest);
   }
   PutCheckpoints(checkpoints);
 }
@@ -976,14 +978,20 @@ int64_t TCostSession::FirstChanged(const TInvCostWorklist::TOutcome& o) {
 }
 
 // The checkpoints from the earliest issue whose links changed on no longer
-// hold; the runs' own are written afresh.
-void TCostSession::DropCheckpoints(const std::string& keyText, int64_t first, bool zLatest) {
-  const bool changed = first != std::numeric_limits<int64_t>::max();
-  if (!changed && !zLatest) return;
+// hold; the runs' own are written afresh. A key's checkpoint that is not kept
+// is its latest one: each new one replaces it, and those after a new latest
+// one go with it, so that none is left after it. The rows dropped are then
+// those from a time on, one range of the primary key: never a read of every
+// checkpoint of the key, whose kept ones grow with its history.
+void TCostSession::DropCheckpoints(const std::string& keyText, int64_t first, int64_t latest) {
+  const bool changed = first != std::numeric_limits<int64_t>::max(), fresh = latest != kNone;
+  if (!changed && !fresh) return;
   TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
-  if (changed) args.emplace_back(first);
-  const char* which = !changed  ? " AND ick_Kept = 0"
-                      : zLatest ? " AND (ick_Kept = 0 OR ick_Time >= ?)"
-                                : " AND ick_Time >= ?";
-  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + which, args);
+  args.emplace_back(fresh && latest < first ? latest + 1 : first);
+  static const std::string key = "ick_CmID = ?1 AND ick_DepotID = ?2 AND ick_Serial = ?3 AND ick_IMEI = ?4";
+  // with a new latest one, from the former latest one on when it is not kept
+  const std::string from = !fresh ? "?5"
+                                  : "(SELECT CASE WHEN ick_Kept = 0 AND ick_Time < ?5 THEN ick_Time ELSE ?5 END"
+                                    " FROM i_invckpt WHERE " + key + " ORDER BY ick_Time DESC LIMIT 1)";
+  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + key + " AND ick_Time >= " + from, args);
 }

@@ -130,9 +130,11 @@ private:
   // ones every kCheckpointSpan rows. Rows before `from` (open receipts carried
   // from a checkpoint) stand for the key as it was at that checkpoint: no new
   // one is made among them. The rows go to `rows` (up to their fixed
-  // columns), for PutCheckpoints; true when there are any, and then the key's
-  // former latest one is to be dropped (DropCheckpoints).
-  bool SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from, std::vector<TSqlArgs>& rows);
+  // columns), for PutCheckpoints; true when there are any, and then `latest`
+  // is the time of the last of them, the key's new latest one (the former is
+  // to be dropped: DropCheckpoints).
+  bool SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from, std::vector<TSqlArgs>& rows,
+                      int64_t& latest);
   // Writes the checkpoint rows of every key of the call.
   static void PutCheckpoints(std::vector<TSqlArgs>& rows);
   // Posted lines of the key among ids (quoted blobs, comma separated) whose
@@ -183,9 +185,10 @@ private:
   // when none did).
   static int64_t FirstChanged(const TInvCostWorklist::TOutcome& o);
   // Drops the checkpoints of a key from `first` (the earliest issue whose
-  // links changed) on, and its former latest one when zLatest (a new one is
-  // written), both by one statement.
-  void DropCheckpoints(const std::string& keyText, int64_t first, bool zLatest);
+  // links changed) on; when a new latest one is written at time `latest`
+  // (kNone: none is), also the former latest one unless it is kept, and any
+  // after `latest`; one statement.
+  void DropCheckpoints(const std::string& keyText, int64_t first, int64_t latest);
 
   // The key and time of a line by its id (key "" when the line is not on file).
   const std::pair<std::string, int64_t>& LineKey(const std::string& id);

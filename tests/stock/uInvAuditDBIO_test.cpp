@@ -724,6 +724,79 @@ TEST_F(Costing, ACheckpointServesSeveralPostingsAndIsRenewedBeforeReadsGrow) {
   }
 }
 
+// A key's checkpoint that is not kept is its latest one, and a new latest
+// one replaces it (the former is found by its time, the kept ones of a long
+// history are not read): over a key long enough for kept checkpoints, after
+// a run over the whole key, after the key's later lines were un-posted (a
+// kept checkpoint then lies at the key's last time, after the run's new
+// latest one), after postings dated on and one dated back, the key holds at
+// most one checkpoint not kept, its latest; a posting dated on leaves the
+// kept ones before it; and the links are those of a run over the whole key.
+TEST_F(Costing, TheCheckpointNotKeptIsAKeysLatestAndANewOneReplacesIt) {
+  const TInvCostKeyID key = TInvAuditDBIOBase::KeyOf(kDepotA, kCmF, "");
+  const std::string t = TSqlMerge::T(diSRE), where = " WHERE ick_CmID = " + TSqlMerge::X(kCmF) +
+                                                     " AND ick_DepotID = " + TSqlMerge::X(kDepotA);
+  auto count = [&](const std::string& cond) {
+    return SQLiteDB->GetValueI("SELECT COUNT(*) AS C FROM i_invckpt" + where + cond, "C");
+  };
+  auto latestIsTheOneNotKept = [&](const char* step) {
+    SCOPED_TRACE(step);
+    ASSERT_GT(count(""), 0) << "no checkpoint";
+    EXPECT_LE(count(" AND ick_Kept = 0"), 1);
+    EXPECT_EQ(count(" AND ick_Kept = 0 AND ick_Time < (SELECT MAX(ick_Time) FROM i_invckpt" + where + ")"), 0)
+        << "a checkpoint not kept before the latest one";
+  };
+  auto reckon = [&] {
+    TTransaction tx;
+    io.ReckonKeys({{key, 0}});
+    tx.Commit();
+  };
+  // 1,300 receipts of 2 pieces and as many issues of 1: every issue covered.
+  constexpr int kPairs = 1300;
+  for (int i = 0; i < kPairs; ++i) {
+    Save({Id('F', 2 * i), Id('F', 100000 + i / 5), 102, kCmF, kDepotA, 2, 2.0 * (5 + i % 3), 100 + 20 * i});
+    Save({Id('F', 2 * i + 1), Id('F', 100000 + i / 5), 202, kCmF, kDepotA, 1, 0, 110 + 20 * i});
+  }
+  SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = 1, sre_OldTime = sre_Time");
+  reckon();
+  const int64_t kept = count(" AND ick_Kept = 1");
+  ASSERT_GE(kept, 2) << "the key is too short for kept checkpoints";
+  latestIsTheOneNotKept("a run over the whole key");
+
+  // The lines after the last kept checkpoint un-posted: it is at the key's
+  // last time, and the run's new latest one comes before it.
+  const int64_t lastKept = SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt" + where + " AND ick_Kept = 1", "T");
+  SQLiteDB->ExecSql("UPDATE " + t + " SET sre_Auditing = 0 WHERE sre_Time > " + std::to_string(lastKept));
+  reckon();
+  latestIsTheOneNotKept("the later lines un-posted");
+  ASSERT_LT(SQLiteDB->GetValueI("SELECT MAX(ick_Time) AS T FROM i_invckpt" + where, "T"), lastKept);
+
+  // Postings dated on, each from a checkpoint: the kept ones before stay.
+  const int64_t keptBefore = count(" AND ick_Kept = 1");
+  for (int i = 0; i < 6; ++i) {
+    const int64_t at = 100000 + 10 * i;
+    Post({{Id('F', 200000 + i), Id('F', 300000 + i), i % 2 ? 102 : 202, kCmF, kDepotA, 1, i % 2 ? 7.0 : 0, at}});
+    EXPECT_EQ(io.LastStats().Checkpointed, 1) << i;
+    latestIsTheOneNotKept("a posting dated on");
+  }
+  EXPECT_EQ(count(" AND ick_Kept = 1"), keptBefore);
+
+  // A receipt dated back between the kept checkpoints.
+  Post({{Id('F', 200100), Id('F', 300100), 102, kCmF, kDepotA, 3, 12, 100 + 20 * 700 + 5}});
+  latestIsTheOneNotKept("a receipt dated back");
+  Post({{Id('F', 200101), Id('F', 300101), 202, kCmF, kDepotA, 2, 0, 200000}});
+  latestIsTheOneNotKept("a posting after the receipt dated back");
+
+  TCostKey stored = TInvAuditDBIOBase::LoadKey(key);
+  TCostKey fresh = stored;
+  TInvCostCore::RecostAll(fresh);
+  ASSERT_EQ(fresh.Links.size(), stored.Links.size());
+  for (size_t i = 0; i < fresh.Links.size(); ++i) {
+    const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+    EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
+  }
+}
+
 // An issue late in a history whose old stock is still on hand reaches far
 // back into the receipts open at the checkpoint: it is read from there and
 // costs what a run over everything gives.

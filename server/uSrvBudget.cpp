@@ -5,9 +5,13 @@
 #include <algorithm>
 
 #include "core/uThreadStart.h"
+#include "uSrvSpare.h"
 
 TSrvBudget::TSrvBudget(std::size_t total, std::size_t kept, std::chrono::milliseconds idle, std::function<void()> trim)
-    : FTotal(total), FKept(kept), FIdle(idle), FTrim(trim ? std::move(trim) : [] { malloc_trim(0); }) {}
+    : FTotal(total), FKept(kept), FIdle(idle), FTrim(trim ? std::move(trim) : [] {
+        TSrvSpare::Server().Drop();
+        malloc_trim(0);
+      }) {}
 
 TSrvBudget::~TSrvBudget() {
   {

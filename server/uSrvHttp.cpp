@@ -21,6 +21,7 @@
 #include "core/uThreadStart.h"
 #include "uSrvBudget.h"
 #include "uSrvRoutes.h"
+#include "uSrvSpare.h"
 #include "uSrvStore.h"
 
 namespace {
@@ -299,7 +300,14 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& read, T
     const bool small = std::max(announced, covered + step) * cSrvBodyCost <= cSrvSmallTake;
     if (!ticket.Take(step * cSrvBodyCost, small)) return false;
     covered += step;
-    if (body.capacity() < covered) body.reserve(covered);
+    if (body.capacity() < covered) {
+      // a large body goes on in a buffer an earlier request left, whose pages
+      // are no longer fresh
+      if (covered > cSrvSmallTake)
+        TSrvSpare::Server().Reserve(body, covered);
+      else
+        body.reserve(covered);
+    }
     return true;
   };
   if (tConn) tConn->BodyBegins();
@@ -375,6 +383,7 @@ void TSrvHttp::Serve(TSrvRoutes& routes, const std::string& filesFolder, const s
            }
            gHandling.release();
          } else {
+           TSrvSpare::Server().Give(std::move(body));
            answer = SrvPackedRefusal(refusal);
          }
          if (pause > TClock::duration::zero()) {

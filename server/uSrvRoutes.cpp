@@ -19,6 +19,7 @@
 #include "uSrvImport.h"
 #include "uSrvLogon.h"
 #include "uSrvSetting.h"
+#include "uSrvSpare.h"
 #include "uSrvStore.h"
 #include "uSrvSync.h"
 #include "uSrvUser.h"
@@ -69,6 +70,9 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket, 
     std::size_t want = std::min(bound, value.size() * 16 + cSrvSmallTake);
     TUnzipper unzip(value);
     std::string().swap(value);
+    // a text that may grow large is unpacked into a buffer an earlier request
+    // left, whose pages are no longer fresh
+    if (bound >= cSrvSpareLeast) unzip.Text() = TSrvSpare::Server().Take();
     for (std::size_t held = 0;;) {  // held: taken for the text
       const std::size_t took = ticket->TakeUpTo(want - held, std::min(want - held, cSrvSmallTake));
       if (!took) {
@@ -84,6 +88,7 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket, 
       }
       if (result != TUnzip::Ok) {
         ticket->Give(held);
+        TSrvSpare::Server().Give(std::move(unzip.Text()));
         RefuseUnpacked(result, held < bound ? std::string(cMsgSrvBusy) : SrvDataTooLargeMess(cap));
       }
       text = std::move(unzip.Text());
@@ -119,7 +124,16 @@ ISuperObject UnpackData(std::string value, std::size_t cap, TSrvTicket* ticket, 
   ISuperObject data;
   if (static_cast<std::size_t>(std::count(parsed.begin(), parsed.end(), ',')) < bounds.MaxValues)
     data = ISuperObject::Parse(parsed, bounds, &error);
-  if (ticket && !req.DataText) ticket->Give(text.size());
+  if (ticket && !req.DataText) {
+    ticket->Give(text.size());
+    TSrvSpare::Server().Give(std::move(text));
+  }
+  if (error != ISuperObject::TParseError::None && req.DataText) {
+    // refused: no rows are read from the text
+    req.RowTexts.clear();
+    TSrvSpare::Server().Give(std::move(*req.DataText));
+    req.DataText.reset();
+  }
   switch (error) {
     case ISuperObject::TParseError::None: break;
     case ISuperObject::TParseError::TooDeep: throw std::runtime_error(cMsgSrvTooDeep);
@@ -180,7 +194,7 @@ TSrvRequest SrvDecodeForm(std::string body, const TSrvDataCap& maxData, TSrvTick
   if (body.size() > cSrvMaxBody) throw std::runtime_error(cMsgSrvBodyTooLarge);
   httplib::Params params;
   httplib::detail::parse_query_text(body, params);
-  std::string().swap(body);
+  TSrvSpare::Server().Give(std::move(body));
   for (const char* name : {"Key", "Path", "Fun", "Data"})
     if (params.count(name) > 1) throw std::runtime_error(cMsgSrvBadForm);
   TSrvRequest r;
@@ -268,6 +282,8 @@ std::string TSrvRoutes::HandleBody(std::string body, const std::string& source, 
     request.Source = source;
     request.Ticket = ticket;
     envelope = Handle(request, pause);
+    // the text the handler read its rows from is the request's alone now
+    if (request.DataText && request.DataText.use_count() == 1) TSrvSpare::Server().Give(std::move(*request.DataText));
   } catch (const std::exception& e) {
     return SrvPackedRefusal(e.what());
   }

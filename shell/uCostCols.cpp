@@ -62,5 +62,6 @@ ISuperObject ColHeadShown(const ISuperObject& zColHead, int64_t zGroupID, bool z
 }
 
 ISuperObject ColHeadShown(const ISuperObject& zColHead, int64_t zGroupID, const TRole& zRole) {
-  return ColHeadShown(zColHead, zGroupID, zRole.ShowCostPrice());
+  // the group's right is asked only of a list that has columns at cost
+  return CostColumns(zGroupID).empty() ? zColHead : ColHeadShown(zColHead, zGroupID, zRole.ShowCostPrice());
 }

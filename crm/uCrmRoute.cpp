@@ -2,18 +2,8 @@
 
 #include "core/uColsCrm.h"
 #include "core/uTypeUnits.h"
+#include "shell/uRole.h"
 #include "shell/uUserMain.h"
-
-namespace {
-
-// The permission group of the user the list is shown to (no rights when
-// nobody is signed on).
-const TRole& ViewerRole() {
-  static const TRole cNone;
-  return UserMain ? UserMain->Role() : cNone;
-}
-
-}  // namespace
 
 TCrmRoute::TCrmRoute(int zTypeGID) : TFollowRoute(zTypeGID) {
   SetSaveDBClass("CrmDBSave");

@@ -1,5 +1,7 @@
 #include "crm/uNoticeList.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -152,12 +154,21 @@ TFNoticeList::TFNoticeList(QWidget* parent)
 TFNoticeList::~TFNoticeList() = default;
 
 void TFNoticeList::Place(bool zIsMe) {
-  const int w = ListWidth(zIsMe) + 2 * kPad;
-  const int btnTop = kListTop + kListH + kPad;
-  setFixedSize(w, btnTop + kBtnH + kPad);
+  setFixedSize(ListWidth(zIsMe) + 2 * kPad, kListTop + kListH + kPad + kBtnH + kPad);
+  LayOut();
+}
+
+void TFNoticeList::LayOut() {
+  const int w = width(), h = height();
+  const int btnTop = h - kPad - kBtnH;
   btnTitle->setGeometry(w - kPad - 110, kPad, 110, 30);
-  lvMain->setGeometry(kPad, kListTop, w - 2 * kPad, kListH);
+  lvMain->setGeometry(kPad, kListTop, w - 2 * kPad, std::max(btnTop - kPad - kListTop, 0));
   SBtn_No->setGeometry(w - kPad - kBtnW, btnTop, kBtnW, kBtnH);
+}
+
+void TFNoticeList::resizeEvent(QResizeEvent* e) {
+  TFFormParent::resizeEvent(e);
+  LayOut();
 }
 
 void TFNoticeList::Init(bool zIsMe) {

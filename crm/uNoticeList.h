@@ -65,8 +65,14 @@ class TFNoticeList : public TFFormParent {
   TNoticeListF* Form() const { return FForm.get(); }
 
  private:
-  // The size of the dialog around the list's columns.
+  // The size of the dialog around the list's columns (the window is then
+  // fitted to the screen).
   void Place(bool zIsMe);
+  // The button above, the list and the button below placed over the
+  // dialog's size: the buttons at its right edge, the list between them (it
+  // scrolls sideways when the dialog is narrower than its columns).
+  void LayOut();
+  void resizeEvent(QResizeEvent* e) override;
 
   std::unique_ptr<TNoticeListF> FForm;
 };

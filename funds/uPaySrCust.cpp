@@ -5,6 +5,7 @@
 #include "core/uMoneyText.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "shell/uRole.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ bool TPaySrCust::Read(const char* zKey, const std::string& zValue) {
   req.SetI("TypeID", FIsSupp ? ditSupp : ditCust);
   ISuperObject ans = DataPostEx.Exe("CustDBRead", "ExTipData", req);
   if (!ans.IsArray()) return false;
+  // the numbers as the user's group may see them: cut short without the phone right
+  const TRole& role = ViewerRole();
+  auto tel = [&role](const std::string& zNum) { return zNum.empty() ? zNum : role.GetTelCode(zNum); };
   for (const ISuperObject& c : ans) {
     ISuperObject r = ISuperObject::Object();
     r.SetS("ID", TJons::S(c, col::cn_ID));
@@ -84,7 +88,7 @@ bool TPaySrCust::Read(const char* zKey, const std::string& zValue) {
     r.SetS("Name", TJons::S(c, col::cn_Name));
     r.SetS("PName", TJons::S(c, TJons::S(c, "OName").empty() ? col::cn_Name : "OName"));
     r.SetS("CoName", TJons::S(c, col::cn_CoName));
-    r.SetS("Tel", Joined(TJons::S(c, col::cne_PhnNum), TJons::S(c, col::cne_TlpNum), " "));
+    r.SetS("Tel", Joined(tel(TJons::S(c, col::cne_PhnNum)), tel(TJons::S(c, col::cne_TlpNum)), " "));
     r.SetS("Region", TJons::S(c, col::cne_Prv) + TJons::S(c, col::cne_City));
     r.SetS("FcOR", MoneyText(TJons::DV(c, FIsSupp ? col::cn_FcAP : col::cn_FcAR)));
     r.SetS("Node", TJons::S(c, col::cne_Node));

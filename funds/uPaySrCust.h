@@ -8,7 +8,8 @@
 // A list row: "ID" (cn_ID), "Code", "Name" (the display name, name and
 // company, the one the settlement takes), "PName" (the partner's own name,
 // shown in the column "姓名" beside "CoName", so the company is not shown
-// twice), "CoName", "Tel" (mobile and telephone), "Region" (province and
+// twice), "CoName", "Tel" (mobile and telephone, each cut short with "****"
+// for a group without the phone right, TRole::GetTelCode), "Region" (province and
 // city), "FcOR" (the payable of a supplier or the receivable of a customer,
 // two decimals), "Node", "Abbr".
 

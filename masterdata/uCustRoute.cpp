@@ -9,6 +9,7 @@
 #include "core/uTypeUnits.h"
 #include "masterdata/uCustP.h"
 #include "shell/uRights.h"
+#include "shell/uRole.h"
 #include "shell/uUserMain.h"
 
 namespace {
@@ -29,13 +30,6 @@ ISuperObject NonSystemRows(const ISuperObject& zRows) {
     for (const ISuperObject& row : zRows)
       if (!IsSystem(row)) rows.Add(row);
   return rows;
-}
-
-// The permission group of the user the list is shown to (no rights when
-// nobody is signed on).
-const TRole& ViewerRole() {
-  static const TRole cNone;
-  return UserMain ? UserMain->Role() : cNone;
 }
 
 }  // namespace

@@ -415,6 +415,7 @@ void TfMainForm::BuildClient() {
   sPC_Client->tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
   sPC_Client->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
   sPC_Client->tabBar()->installEventFilter(this);
+  sPC_Client->installEventFilter(this);
   connect(sPC_Client, &QTabWidget::currentChanged, this, [this](int i) {
     if (sPC_Client->widget(i) == stab_Main) HomeShown();
   });
@@ -999,6 +1000,13 @@ bool TfMainForm::eventFilter(QObject* o, QEvent* e) {
   // the menu bar laid out anew: its right-hand buttons fit again
   if (o == spnl_TopMenu) {
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show) FitTopRight();
+    return QMainWindow::eventFilter(o, e);
+  }
+  // the page area changed without the window (the quick tools or the left
+  // menu folded): the stamp goes where the page in front, laid out anew,
+  // puts it
+  if (o == sPC_Client && e->type() == QEvent::Resize) {
+    QMetaObject::invokeMethod(this, [this] { PlaceStamp(); }, Qt::QueuedConnection);
     return QMainWindow::eventFilter(o, e);
   }
   if (o == sPC_Client->tabBar() && e->type() == QEvent::MouseButtonRelease) {

@@ -98,3 +98,8 @@ void TRole::UserWhere(std::string& zSql, const std::string& Aliases, const std::
   }
   zSql += " " + zAndOr + " " + cond;
 }
+
+const TRole& ViewerRole() {
+  static const TRole cNone;
+  return UserMain ? UserMain->Role() : cNone;
+}

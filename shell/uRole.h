@@ -71,3 +71,7 @@ private:
   const ISuperObject* FDept = nullptr;
   ISuperObject FTypeG;
 };
+
+// The permission group of the signed-on user (UserMain), whom a list or a
+// chooser is shown to; a group with no rights when nobody is signed on.
+const TRole& ViewerRole();

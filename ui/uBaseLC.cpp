@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/uFunction.h"
+#include "shell/uCostCols.h"
 #include "shell/uRecordNo.h"
 #include "shell/uUserMain.h"
 
@@ -47,6 +48,8 @@ TBaseLC::TBaseLC(int pTypeGID) : qTypeGID(pTypeGID) {
   qTypeGData = RecCatalog ? RecCatalog->GetRecGRow(pTypeGID) : ISuperObject();
   if (!qTypeGData.IsObject()) qTypeGData = ISuperObject::Object();
   qColHead = ParseColumn(qTypeGData, "reg_ColHead", true);
+  // the columns valued at cost only for a group that may see cost prices
+  if (UserMain) qColHead = ColHeadShown(qColHead, pTypeGID, UserMain->Role());
   qMiBtn = ParseColumn(qTypeGData, "reg_MiBtn", false);
   qQryCon = ParseColumn(qTypeGData, "reg_QryCon", true);
   qTlBtn = ParseColumn(qTypeGData, "reg_TlBtn", false);

@@ -11,6 +11,9 @@
 // stops at once with the column's name followed by "无效" (for example
 // "reg_MiBtn无效"); nothing is made then. A group number without a row reads
 // as a row of blank columns and stops the same way.
+// The column head is the one the signed-on user may see: without the
+// columns valued at cost for a group lacking the cost-price right
+// (shell/uCostCols).
 //
 // Three families of indexed properties answer the rest; each reads false,
 // empty or 0 for an index it does not know, and for a member or column the

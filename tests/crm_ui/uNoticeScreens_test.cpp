@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -345,6 +346,30 @@ TEST_F(NoticeScreens, SharedAndOwnListsWithTheirLinks) {
   ASSERT_EQ(fresh.Length(), 1u);
   EXPECT_EQ(fresh.At(0).S("nt_FromID"), ME);
   EXPECT_EQ(fresh.At(0).I("nt_TypeID"), 0);
+}
+
+// The lists are wider than a screen of 800 x 600 (the offscreen screen
+// here): the dialog is fitted to the screen, and 新增提醒, the list and 关闭
+// stay inside it, the list scrolling sideways instead (the buttons stood past
+// the dialog's right edge, out of reach).
+TEST_F(NoticeScreens, TheListsAndTheirButtonsStayInsideANarrowScreen) {
+  for (bool isMe : {false, true}) {
+    TDriver drv;
+    bool shown = false;
+    drv.list = [&](TFNoticeList* l) {
+      shown = true;
+      EXPECT_TRUE(Filled(l, 0));
+      const QRect area = l->screen()->availableGeometry();
+      EXPECT_LT(area.width(), l->lvMain->header()->length()) << "the screen is narrower than the columns";
+      EXPECT_TRUE(area.contains(l->frameGeometry())) << isMe;
+      for (QWidget* w : std::vector<QWidget*>{l->btnTitle, l->lvMain, l->SBtn_No})
+        EXPECT_TRUE(l->rect().contains(w->geometry())) << isMe << " " << w->objectName().toStdString();
+      GrabPng(l, kWho, isMe ? "list_own_narrow.png" : "list_shared_narrow.png");
+      return 2;
+    };
+    ShowNoticeList(isMe);
+    EXPECT_TRUE(shown) << isMe;
+  }
 }
 
 TEST_F(NoticeScreens, TheMainWindowsReminderButtonOpensTheSharedList) {

@@ -592,6 +592,7 @@ std::vector<std::string> Ids(const ISuperObject& rows) {
 TEST_F(FnEditors, PartnerListRowsAndLetterFilter) {
   RouteRegistry().Class<TFakeCustRead>("TCustDBRead").Op("ExTipData", &TFakeCustRead::ExTipData);
   FakeNames().push_back("TCustDBRead");
+  book.Role().InitData(ISuperObject::Parse(R"({"prv_Price":128})"), nullptr);  // numbers whole
   TPaySrCust sup(true, "供应商");
   ASSERT_TRUE(sup.ReadByText("阿"));
   EXPECT_EQ(TJons::S(TFakeCustRead::Last, "Text"), "阿");
@@ -625,4 +626,26 @@ TEST_F(FnEditors, PartnerListRowsAndLetterFilter) {
   EXPECT_EQ(TJons::S(cus.List().At(0), "FcOR"), "1.00");
   EXPECT_EQ(cus.SearchCaption(), "<b><font Color=\"#0000FF\">客户选择</font></b>");
   EXPECT_EQ(cus.TreeRoot(), "全部客户类别");
+}
+
+// The partner chooser of a receipt shows every partner's numbers at once: a
+// group without the phone right sees them cut short, as on the customer
+// list; a group with it, whole.
+TEST_F(FnEditors, PartnerNumbersFollowThePhoneRight) {
+  RouteRegistry().Class<TFakeCustRead>("TCustDBRead").Op("ExTipData", &TFakeCustRead::ExTipData);
+  FakeNames().push_back("TCustDBRead");
+  struct Case {
+    const char* group;
+    std::string tel;
+  } cases[] = {
+      {R"({"prv_IsMain":0,"prv_Price":2,"prv_Me":3})", "138****0000 057****"},
+      {R"({"prv_IsMain":0,"prv_Price":128,"prv_Me":3})", "13800000000 0571-1"},
+      {R"({"prv_IsMain":1,"prv_Price":0,"prv_Me":3})", "13800000000 0571-1"},
+  };
+  for (const Case& k : cases) {
+    book.Role().InitData(ISuperObject::Parse(k.group), nullptr);
+    TPaySrCust cus(false, "客户");
+    ASSERT_TRUE(cus.ReadByText("阿"));
+    EXPECT_EQ(TJons::S(cus.List().At(0), "Tel"), k.tel) << k.group;
+  }
 }

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QCursor>
 #include <QMenu>
 #include <QProgressBar>
@@ -136,6 +138,27 @@ class TFrCodeProbe : public TFrFrameParentClient {
     top->addWidget(code);
     lay->addLayout(top);
     lay->addStretch(1);
+  }
+};
+
+// A page as a settlement shows itself: a list over the page's top and the
+// figures below it, the list taking what height the page has, so the free
+// room for a stamp is among the figures and moves with the page's height.
+class TFrFiguresProbe : public TFrFrameParentClient {
+ public:
+  explicit TFrFiguresProbe(QWidget* owner) : TFrFrameParentClient(owner) {
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(new QTreeWidget(this), 1);
+    auto* left = new QHBoxLayout;
+    left->addWidget(new QLineEdit(this));
+    left->addStretch(1);
+    lay->addLayout(left);
+    auto* right = new QHBoxLayout;
+    right->addStretch(1);
+    auto* paid = new QLineEdit(this);
+    paid->setObjectName("edt_Paid");
+    right->addWidget(paid);
+    lay->addLayout(right);
   }
 };
 
@@ -496,6 +519,41 @@ TEST_F(MainFormTest, TheStampLeavesThePagesDocumentNumberInSight) {
   Form->resize(1100, 800);
   QCoreApplication::processEvents();
   EXPECT_FALSE(Overlaps(Form->fb_Img, code)) << "after a resize";
+}
+
+// The stamp stands where its page puts it also after the page area changed
+// without the window: the quick tools unfolded above the page make it
+// shorter, and the figures at its bottom move up (the stamp stayed where it
+// was and covered one of them).
+TEST_F(MainFormTest, TheStampFollowsThePageWhenTheQuickToolsUnfold) {
+  SetUser(false, true);
+  Form->InitMainForm();
+  Form->resize(800, 600);
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  TPageFrames::Register("TFrCRP", [](QWidget* owner) -> TFrFrameParentClient* { return new TFrFiguresProbe(owner); });
+  MainOpenPage->OpenPage(mtTFrCRP, 1007, "", otNode, ISuperObject());
+  TFrFrameParentClient* page = TMainOpenPage::PageFrame(Form->sPC_Client->currentWidget());
+  ASSERT_NE(dynamic_cast<TFrFiguresProbe*>(page), nullptr);
+  page->ShowEdit(tslAudit);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Form->fb_Img->isVisible());
+  const QSize stamp = Form->fb_Img->size();
+  auto spot = [&] {
+    const QRect r = page->StampRect(stamp);
+    return QRect(page->mapToGlobal(r.topLeft()), r.size());
+  };
+  ASSERT_EQ(QRect(Form->fb_Img->mapToGlobal(QPoint(0, 0)), stamp), spot());
+  const int pageHeight = page->height();
+  for (int fold = 0; fold < 2; ++fold) {
+    QTest::mouseClick(Form->btn_TopMenuHide, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return page->height() != pageHeight || fold == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QRect(Form->fb_Img->mapToGlobal(QPoint(0, 0)), Form->fb_Img->size()), spot())
+        << (fold == 0 ? "quick tools unfolded" : "folded again");
+    EXPECT_FALSE(Overlaps(Form->fb_Img, page->findChild<QLineEdit*>("edt_Paid")));
+  }
+  GrabPng(Form.get(), "mw", "stamp_after_quick_tools.png");
 }
 
 // After the logon, on a 1024 x 768 screen and a 1280 x 800 one, the window

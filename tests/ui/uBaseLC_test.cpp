@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,3 +179,59 @@ TEST_F(BaseLCTest, ListRoutesReadTheirGroupThroughIt) {
 }
 
 }  // namespace
+
+// The report pages of the catalogue as a user's group may see them: a group
+// without the cost-price right sees no column valued at cost (the cost of
+// sales and the profit, the stock's prices and values, the purchases'
+// prices), and everything else as before; a group with the right, and an
+// administrator group, see every column.
+TEST(BaseLCCostTest, CostColumnsOfReportsOnlyForAGroupWithTheCostRight) {
+  TTestDB db;
+  TTestLogon logon;
+  TRecNo catalog;
+  RecCatalog = &catalog;
+  auto fields = [](int group) {
+    std::vector<std::string> out;
+    TBaseLC lc(group);
+    for (const ISuperObject& c : lc.ColHead().O("Col")) out.push_back(TJons::S(c, "fld"));
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& v, const std::string& f) {
+    return std::find(v.begin(), v.end(), f) != v.end();
+  };
+  struct Case {
+    int group;
+    std::vector<std::string> cost;  // hidden without the right
+    std::vector<std::string> kept;  // shown to every group
+  };
+  const std::vector<Case> cases = {
+      {2107, {"成本单价", "成本金额", "利润", "利润率"}, {"销售单价", "销售金额", "小计", "销售数量"}},
+      {3101, {"单价", "金额"}, {"商品名称", "仓库", "数量"}},
+      {3103, {"期初金额", "入库金额", "出库金额", "期末金额"}, {"期初数量", "入库数量", "期末数量"}},
+      {1102, {"单价", "金额"}, {"单号", "数量"}},
+      {2102, {}, {"单价", "金额", "数量"}},  // sales prices are not cost
+  };
+  struct Group {
+    const char* what;
+    const char* row;
+    bool seesCost;
+  };
+  const Group groups[] = {
+      {"clerk selling only", R"({"prv_IsMain":0,"prv_Price":2,"prv_Me":3})", false},
+      {"clerk without prices", R"({"prv_IsMain":0,"prv_Price":0,"prv_Me":3})", false},
+      {"clerk with the cost right", R"({"prv_IsMain":0,"prv_Price":1,"prv_Me":3})", true},
+      {"administrators", R"({"prv_IsMain":1,"prv_Price":0,"prv_Me":3})", true},
+  };
+  for (const Group& g : groups) {
+    TUserMain um;
+    um.InitData(ISuperObject::Parse(std::string(R"({"AccBook":{"ab_ID":1},"RoleG":)") + g.row + "}"));
+    UserMain = &um;
+    for (const Case& k : cases) {
+      const std::vector<std::string> f = fields(k.group);
+      for (const std::string& c : k.cost) EXPECT_EQ(has(f, c), g.seesCost) << g.what << ", group " << k.group << ": " << c;
+      for (const std::string& c : k.kept) EXPECT_TRUE(has(f, c)) << g.what << ", group " << k.group << ": " << c;
+    }
+    UserMain = nullptr;
+  }
+  RecCatalog = nullptr;
+}

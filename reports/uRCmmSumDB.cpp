@@ -6,6 +6,8 @@
 #include "core/uStockMonth.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 bool TRCmmSumDB::IsSideKept() const {
@@ -15,24 +17,53 @@ bool TRCmmSumDB::IsSideKept() const {
   });
 }
 
+namespace {
+
+// The months from zFrom to zTo ("yyyy-mm" both) as an SQL list "('2025-11',
+// '2025-12')"; empty when zTo is before zFrom or the range holds more than
+// zMost months.
+std::string MonthList(const std::string& zFrom, const std::string& zTo, int zMost) {
+  int y = std::atoi(zFrom.substr(0, 4).c_str()), m = std::atoi(zFrom.substr(5, 2).c_str());
+  std::string list;
+  for (int n = 0; n < zMost; ++n) {
+    char month[16];
+    std::snprintf(month, sizeof month, "%04d-%02d", y, m);
+    if (zTo < month) break;
+    list += std::string(list.empty() ? "(" : ", ") + "'" + month + "'";
+    if (zTo == month) return list + ")";
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::optional<TReportSql> TRCmmSumDB::KeptSums(const ISuperObject& zQryPam) const {
   const auto months = WholeMonths(zQryPam);
   if (!months || !IsSideKept()) return {};
   const auto& [from, to] = *months;
-  const std::string cm = CustOf(zQryPam).CmID;
+  const std::string cm = CustOf(zQryPam).CmID, cmType = IdOf(zQryPam, "CmTypeID");
   stockmonth::Refresh(*SQLiteDB);
   // the kept months the outer loop (CROSS JOIN): with the commodities first,
-  // each would read every kept month of the range
+  // each would read every kept month of the range. The commodity is joined
+  // here only for its type; the rows of a commodity the book does not hold
+  // drop out where the summary joins its commodity.
   TReportSql sums("SELECT K.sm_CmID AS CmID, K.sm_DepotID AS DepotID, NULL AS CustID, NULL AS GuyID,"
                   " SUM(K.sm_Num) AS Num, SUM(" + std::string(FSide.IsSale ? "K.sm_BAmount" : "K.sm_CostAmount") +
                   ") AS 金额 FROM " + std::string(stockmonth::cSaleTable) + " AS K" +
-                  (cm.empty() ? " INDEXED BY ix_i_salemonth_sum" : "") + " CROSS JOIN " + TSqlMerge::T(diCmmdt) +
-                  " AS CM ON CM.c_ID = K.sm_CmID");
+                  (cm.empty() ? " INDEXED BY ix_i_salemonth_sum" : "") +
+                  (cmType.empty() ? std::string() : " CROSS JOIN " + TSqlMerge::T(diCmmdt) + " AS CM ON CM.c_ID = K.sm_CmID"));
   DefWhere(sums, zQryPam, "K");
   TSqlMerge::Part(sums.Text, {"K.sm_CmID", "K.sm_DepotID", "CM.c_TypeID"},
-                  {cm.empty() ? std::string() : TSqlMerge::X(cm), IdOf(zQryPam, "DepotID"), IdOf(zQryPam, "CmTypeID")},
-                  "AND", true, "AND");
-  sums += " AND K.sm_Month BETWEEN '" + from + "' AND '" + to + "'";
+                  {cm.empty() ? std::string() : TSqlMerge::X(cm), IdOf(zQryPam, "DepotID"), cmType}, "AND", true,
+                  "AND");
+  // each month named, so that the index is read only at the side's types of
+  // each month (a range of months would read the other side's rows too)
+  const std::string list = MonthList(from, to, 120);
+  sums += list.empty() ? " AND K.sm_Month BETWEEN '" + from + "' AND '" + to + "'" : " AND K.sm_Month IN " + list;
   TypeWhere(sums, "AND", "K.sm_TypeID", FSide.TypeIDs);
   sums += " GROUP BY K.sm_CmID, K.sm_DepotID";
   return sums;
@@ -86,9 +117,15 @@ ISuperObject TRCmmSumDB::SumList(const ISuperObject& zQryPam, TBy zBy) {
   }
   if (zBy == bCust) sql += " ORDER BY CU.cn_Name, CU.cn_ID, CM.c_ID, D.dp_ID";
   else if (zBy == bGuy) sql += " ORDER BY G.cn_Name, G.cn_ID, CM.c_ID, D.dp_ID";
-  else sql += " ORDER BY CM.c_ID, D.dp_ID";
 
-  ISuperObject rows = ExecRows(sql);
+  // By commodity the rows are ordered here, as ORDER BY CM.c_ID, D.dp_ID
+  // would: the ids' hex texts order as the ids do (the engine would sort the
+  // wide rows; they mostly come in that order already, grouped by the ids).
+  TRowKeys order({"c_ID", "dp_ID"});
+  constexpr size_t cAdded = 5;  // 商品名称, 计量单位, 数量, 单价, 期末库存
+  ISuperObject rows = zBy == bCmmdt ? ExecRows(sql, cAdded, [&](const ISuperObject& r) { order.Take(r); })
+                                    : ExecRows(sql, cAdded);
+  if (zBy == bCmmdt) order.Sort(rows);
   TUnitConv unit;
   const std::string unitKey = FSide.IsSale ? col::c_UnitOut : col::c_UnitIn;
   for (const ISuperObject& r : rows) {

@@ -451,7 +451,11 @@ std::string TReportBase::TUnitConv::UnitOf(const ISuperObject& zRow, const std::
 }
 
 double TReportBase::TUnitConv::ToUnit(const ISuperObject& zRow, const std::string& zUnit, double zBaseNum) {
-  FUnit.SetUnitName(zRow.S(col::c_Units));
+  // a commodity without a unit group counts in its base unit (the group of
+  // the row before is not its own); the group read again only when it changes
+  const std::string units = zRow.S(col::c_Units);
+  if (units.empty()) return zBaseNum;
+  if (units != FUnit.UnitName()) FUnit.SetUnitName(units);
   const double ratio = FUnit.UnitCount() > 0 ? FUnit.UnitRatio(zUnit) : 0;
   return ratio > 0 ? zBaseNum / ratio : zBaseNum;
 }

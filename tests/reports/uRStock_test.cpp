@@ -973,6 +973,50 @@ TEST_F(KeptSalesReports, TheSummaryOfWholeMonthsReadsTheKeptMonthsOnlyWhenTheyHo
   }
 }
 
+// The summary by commodity lists its rows by commodity id, then depot id,
+// whether it reads the kept months (whole months, one or several) or the
+// lines (from a month's second day), and a commodity type keeps that type's
+// rows alone with the same figures.
+TEST_F(KeptSalesReports, TheSummaryByCommodityIsOrderedByItsIdsAndKeepsACommodityTypesRowsAlone) {
+  const std::string type = Id('E', 3);
+  SQLiteDB->ExecSql("UPDATE b_cmmdt SET c_TypeID = X'" + type + "' WHERE c_ID = X'" + kCm2 + "'");
+  const std::string first = DayAt(0).substr(0, 7), second = TFun::DateToStrA(OpenFrom() + 40).substr(0, 7);
+  Save(102, DayAt(1), kSupp, {{.Cm = kCm2, .Num = 20, .Amount = 100, .Depot = kDepotB}, {.Cm = kCm1, .Num = 20, .Amount = 80, .Depot = kDepotB},
+                              {.Cm = kCm2, .Num = 20, .Amount = 100}, {.Cm = kCm1, .Num = 20, .Amount = 80}});
+  Save(202, DayAt(2), kCust, {{.Cm = kCm2, .Num = 2, .Amount = 14, .Depot = kDepotB}, {.Cm = kCm1, .Num = 3, .Amount = 15},
+                              {.Cm = kCm2, .Num = 1, .Amount = 7}, {.Cm = kCm1, .Num = 1, .Amount = 6, .Depot = kDepotB}});
+  Save(202, TFun::DateToStrA(OpenFrom() + 40), kCust, {{.Cm = kCm1, .Num = 2, .Amount = 11, .Depot = kDepotB}, {.Cm = kCm2, .Num = 4, .Amount = 30}});
+  const struct {
+    const char* What;
+    std::string S, E;
+    bool Kept;
+  } ranges[] = {{"one whole month", first + "-01", LastDay(first), true},
+                {"two whole months", first + "-01", LastDay(second), true},
+                {"from the month's second day", DayAt(1), LastDay(second), false}};
+  for (const auto& rg : ranges) {
+    SCOPED_TRACE(rg.What);
+    const ISuperObject all = Range(rg.S, rg.E);
+    ISuperObject typed = Range(rg.S, rg.E);
+    typed.SetS("CmTypeID", type);
+    EXPECT_EQ(ReadsKept("TRCCmmSumDB", all), rg.Kept);
+    EXPECT_EQ(ReadsKept("TRCCmmSumDB", typed), rg.Kept);
+    std::vector<std::string> keys;
+    std::map<std::string, std::pair<double, double>> ofType;
+    for (const ISuperObject& r : Read("TRCCmmSumDB", all)) {
+      keys.push_back(r.S("c_ID") + "/" + r.S("dp_ID"));
+      if (r.S("c_ID") == kCm2) ofType[keys.back()] = {r.D("Num"), r.D("金额")};
+    }
+    EXPECT_EQ(keys.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    std::map<std::string, std::pair<double, double>> typedRows;
+    for (const ISuperObject& r : Read("TRCCmmSumDB", typed))
+      typedRows[r.S("c_ID") + "/" + r.S("dp_ID")] = {r.D("Num"), r.D("金额")};
+    EXPECT_EQ(typedRows, ofType);
+    EXPECT_EQ(ofType.size(), 2u);
+    reportchecks::ExpectLines(1001, 1, {rg.S, rg.E});
+  }
+}
+
 namespace {
 
 // The synchronisation's writer as it was before a held row could leave out

@@ -499,6 +499,8 @@ TEST(ReportRowBlocks, UnitsPricesDatesReturnsAndEndStates) {
       {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitOut":"盒"})j", "c_UnitOut", 24, 2, "盒"},
       {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitOut":""})j", "c_UnitOut", 18, 18, "个"},
       {R"j({"c_Units":"个(12:盒)","c_UnitBase":"个","c_UnitIn":"箱"})j", "c_UnitIn", 18, 18, "箱"},  // unknown: base
+      // no group of its own: base units, never the ratio of the row before's group
+      {R"j({"c_UnitBase":"盒"})j", "c_UnitOut", 24, 24, "盒"},
       {R"j({"c_Units":"个","c_UnitBase":"个"})j", "c_UnitIn", 5, 5, "个"},
       {R"j({"c_UnitBase":"件"})j", "c_UnitOut", 3, 3, "件"},
   };

@@ -63,6 +63,13 @@ class ReportPageTest : public savefx::SaveFixture {
 
   // Runs once the book is signed on, before it becomes the user's book.
   virtual void SignedOn() {}
+  // The book signed on with the main permission group: every right, the cost
+  // prices among them.
+  void SignOnAsOwner() {
+    ISuperObject reply = book.ServerData().Clone();
+    reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1})"));
+    book.InitData(reply);
+  }
   // A document of today, saved and audited.
   void Save(int type, const std::string& cust, const std::vector<savefx::TLine>& lines) {
     ISuperObject req = savefx::Doc(type, NewRecordID(), savefx::Day(0), cust, lines);
@@ -93,11 +100,7 @@ class ReportPageTest : public savefx::SaveFixture {
 // `pages` (the ids opened in `opened`), pageWidth × pageHeight.
 class MenuReportPageTest : public ReportPageTest {
  protected:
-  void SignedOn() override {
-    ISuperObject reply = book.ServerData().Clone();
-    reply.SetO("RoleG", ISuperObject::Parse(R"({"prv_IsMain":1})"));
-    book.InitData(reply);
-  }
+  void SignedOn() override { SignOnAsOwner(); }
   void SetUp() override {
     ReportPageTest::SetUp();
     menu.SetOpeners({[this](TMenuPageType t, int64_t id, const std::string&, TOpenType, const ISuperObject&) {

@@ -191,10 +191,16 @@ namespace {
 const std::string kSerial = Id('C', 7), kBatch = Id('C', 8);
 }  // namespace
 
+// The pages as the owner sees them: with the columns valued at cost.
+class OwnersReportPage : public ReportPage {
+ protected:
+  void SignedOn() override { SignOnAsOwner(); }
+};
+
 // The money columns of the report pages (the rows are keyed by the columns'
 // captions) show amounts and unit prices with the book's places, as the
 // stored members do: 12.50 is neither 12.5 nor 13.
-TEST_F(ReportPage, TheMoneyColumnsOfTheReportPagesShowTheBooksPlaces) {
+TEST_F(OwnersReportPage, TheMoneyColumnsOfTheReportPagesShowTheBooksPlaces) {
   Put(diCmmdt, R"({"c_ID":")" + kSerial + R"(","c_Name":"手机","c_UnitBase":"台","c_FineID":2,"c_IsMain":1})");
   Put(diCmmdt, R"({"c_ID":")" + kBatch + R"(","c_Name":"奶粉","c_UnitBase":"罐","c_FineID":1,"c_ShelDay":365,"c_IsMain":1})");
   Save(102, kSupp,

@@ -548,8 +548,11 @@ TEST_F(MainFormTest, TheStampFollowsThePageWhenTheQuickToolsUnfold) {
   for (int fold = 0; fold < 2; ++fold) {
     QTest::mouseClick(Form->btn_TopMenuHide, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return page->height() != pageHeight || fold == 1; }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QRect(Form->fb_Img->mapToGlobal(QPoint(0, 0)), Form->fb_Img->size()), spot())
+    // the window may lay itself out in more than one pass: the stamp is
+    // where the page puts it once the page stands still
+    const auto placed = [&] { return QRect(Form->fb_Img->mapToGlobal(QPoint(0, 0)), Form->fb_Img->size()); };
+    WaitFor([&] { return placed() == spot(); });
+    EXPECT_EQ(placed(), spot())
         << (fold == 0 ? "quick tools unfolded" : "folded again");
     EXPECT_FALSE(Overlaps(Form->fb_Img, page->findChild<QLineEdit*>("edt_Paid")));
   }

@@ -124,6 +124,9 @@ void TFrInvList::SetUp(const ISuperObject& pParm) {
   }
   AddMFPanel(spnl_TopInput);
   RegPnlRowSize(spnl_TopInput);
+  // the conditions flow at the panel's width now: a page laid out before its
+  // conditions were made gets no further resize to flow them by
+  AutoPnlResize(spnl_TopInput);
   swVirtual->setVisible(qPurList->ShowValidSwitch());
   // the tool bar keeps clear of the switch: what finds no room left of it
   // waits in the bar's overflow menu

@@ -89,12 +89,9 @@ QVBoxLayout* EditBody(QWidget* page, QFrame*& sPanel1, QScrollArea** zScroll) {
   panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   scroll->setWidget(panel);
   sPanel1 = panel;
-  // an input the focus goes to out of sight is scrolled into sight (the
-  // whole input, not only its text cursor as ensureWidgetVisible would)
-  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, panel](QWidget*, QWidget* now) {
-    if (!now || !panel->isAncestorOf(now)) return;
-    const QRect r(now->mapTo(panel, QPoint(0, 0)), now->size());
-    scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
+  // an input the focus goes to out of sight is scrolled into sight
+  QObject::connect(qApp, &QApplication::focusChanged, scroll, [panel](QWidget*, QWidget* now) {
+    if (now && panel->isAncestorOf(now)) TCon::ScrollIntoSight(now);
   });
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(1, 0, 5, 0);

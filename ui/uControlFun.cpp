@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -231,9 +232,23 @@ QWidget* TCon::MainForm() { return gMainForm; }
 void TCon::Err(const std::string& pErrText) { throw std::runtime_error(pErrText); }
 
 void TCon::SetEditErr(QWidget* Sender, const std::string& messText, bool IsTip) {
-  if (Sender) Skin::SetState(Sender, kPropErr, true);
+  if (Sender) {
+    Skin::SetState(Sender, kPropErr, true);
+    ScrollIntoSight(Sender);
+  }
   QApplication::beep();
   if (IsTip) TJons::ShowTip(messText);
+}
+
+void TCon::ScrollIntoSight(QWidget* w) {
+  if (!w) return;
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    auto* scroll = qobject_cast<QScrollArea*>(p);
+    if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(w)) continue;
+    QWidget* inner = scroll->widget();
+    const QRect r(w->mapTo(inner, QPoint(0, 0)), w->size());
+    scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 4);
+  }
 }
 
 void TCon::ClearEditErr(QWidget* Sender) {

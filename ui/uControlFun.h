@@ -117,10 +117,14 @@ class TCon {
   // ---- errors and checks
   [[noreturn]] static void Err(const std::string& pErrText);
   // Error colours (shown over the skin), a beep and, with IsTip, the text as
-  // the program's tip.
+  // the program's tip. A marked input out of sight in a page that scrolls
+  // (a short screen) is scrolled into sight.
   static void SetEditErr(QWidget* Sender, const std::string& messText, bool IsTip);
   static void ClearEditErr(QWidget* Sender);
   static bool IsEditErr(QWidget* Sender);
+  // Scrolls the scroll areas w stands in so that the whole of w is in sight
+  // (not only its text cursor, as QScrollArea::ensureWidgetVisible would).
+  static void ScrollIntoSight(QWidget* w);
   // pCheck: SetEditErr with a tip and true; else ClearEditErr and false.
   static bool InputErr(bool pCheck, QWidget* Sender, const std::string& pMess);
   // The message of ChkErr: "请选择有效的" (lists) or "请输入有效的" + the

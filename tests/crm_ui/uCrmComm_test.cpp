@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -180,6 +182,23 @@ TEST_F(CrmCommPage, OnAShortPageAFocusedInputIsScrolledIntoSight) {
     QApplication::processEvents();
     EXPECT_TRUE(inSight(w));
   }
+  // a save refused for the keyword brings the marked keyword into sight, the
+  // focus left where it was (the message alone named an input out of sight)
+  auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("sbx_Page"));
+  ASSERT_NE(scroll, nullptr);
+  FillRecord(QString());
+  page->edt_TimeLen->setTime(QTime(0, 10, 0));
+  page->cmb_Level->setFocus();
+  scroll->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  ASSERT_FALSE(inSight(page->edt_Keyword)) << "below the fold before";
+  Tool("T_Save");
+  QApplication::processEvents();
+  ASSERT_FALSE(tips.empty());
+  EXPECT_EQ(tips.back(), "请输入有效的沟通关键字！");
+  EXPECT_TRUE(TCon::IsEditErr(page->edt_Keyword));
+  EXPECT_TRUE(inSight(page->edt_Keyword));
+  EXPECT_EQ(Records(R2), 0);
   // at full size nothing moves: the top bar stays at the top
   tab.resize(1280, 820);
   page->setGeometry(0, 0, 1280, 820);

@@ -49,27 +49,28 @@ TColKind KindOf(sqlite3_stmt* st, int col) {
   return ckText;
 }
 
-std::string HexOf(const void* data, int len) {
+// The bytes as upper-case hexadecimal digits, in place of what out held.
+void HexOf(std::string_view bytes, std::string& out) {
   static const char digits[] = "0123456789ABCDEF";
-  const auto* p = static_cast<const unsigned char*>(data);
-  std::string out;
-  out.reserve(static_cast<size_t>(len) * 2);
-  for (int i = 0; i < len; ++i) {
-    out += digits[p[i] >> 4];
-    out += digits[p[i] & 15];
+  out.resize(bytes.size() * 2);
+  char* o = out.data();
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    *o++ = digits[b >> 4];
+    *o++ = digits[b & 15];
   }
-  return out;
 }
 
-// A cell of stored type zType read as a text: escapes mapped back, trimmed,
-// and an empty identifier (a leading run of twenty zeros) read as empty. A
-// text's or blob's bytes as stored are zStored (read once, by TStoredCell);
-// a number or NULL is read as the engine writes it.
-std::string CellText(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
-  std::string raw;
+// A cell of stored type zType read as a text into raw (what it held goes):
+// escapes mapped back, trimmed, and an empty identifier (a leading run of
+// twenty zeros) read as empty. A text's or blob's bytes as stored are zStored
+// (read once, by TStoredCell); a number or NULL is read as the engine writes
+// it. A reader of many cells passes the same raw each time, and its room
+// serves them all.
+void CellText(sqlite3_stmt* st, int col, int zType, std::string_view zStored, std::string& raw) {
   if (zType == SQLITE_BLOB) {
     // hexadecimal digits have nothing to map back or trim
-    raw = HexOf(zStored.data(), static_cast<int>(zStored.size()));
+    HexOf(zStored, raw);
     if (IsEmptyRowIDText(raw)) raw.clear();
   } else {
     if (zType != SQLITE_TEXT) {
@@ -79,6 +80,11 @@ std::string CellText(sqlite3_stmt* st, int col, int zType, std::string_view zSto
     }
     StoredTextAsRead(zStored, raw);
   }
+}
+
+std::string CellText(sqlite3_stmt* st, int col, int zType, std::string_view zStored) {
+  std::string raw;
+  CellText(st, col, zType, zStored, raw);
   return raw;
 }
 
@@ -192,6 +198,7 @@ struct TLastValue {
 struct TLastText {
   TStoredCell Cell;
   std::string Text;
+  std::string Raw;  // the cell's text before quoting, its room kept from cell to cell
   bool Made = false;
 
   const std::string& Read(sqlite3_stmt* st, int col, int zType, TColKind zKind) {
@@ -205,7 +212,9 @@ struct TLastText {
     switch (zKind) {
       case ckInt: superjson::AppendInt(Text, isNull ? 0 : sqlite3_column_int64(st, col)); break;
       case ckFloat: superjson::AppendDouble(Text, isNull ? 0.0 : sqlite3_column_double(st, col)); break;
-      default: superjson::AppendQuoted(Text, CellText(st, col, zType, Cell.Bytes));
+      default:
+        CellText(st, col, zType, Cell.Bytes, Raw);
+        superjson::AppendQuoted(Text, Raw);
     }
     return Text;
   }

@@ -146,7 +146,11 @@ void TServerSync::StartRun() {
   // data and the run's images only, which the post part takes over on the
   // main thread.
   auto images = std::make_shared<TServerSyncImages>();
-  auto upload = std::make_shared<std::string>();
+  // The former run's text serves when nothing else holds it any more (its
+  // post and the write of its answer are over); its bytes are written over.
+  if (!FUploadRoom || FUploadRoom.use_count() != 1) FUploadRoom = std::make_shared<std::string>();
+  std::atomic_thread_fence(std::memory_order_acquire);  // after the last holder's release
+  auto upload = FUploadRoom;
   FTasks.Exe(
       nullptr,
       [this, alive, images, upload](ISuperObject& items) {
@@ -161,8 +165,10 @@ void TServerSync::StartRun() {
         if (!PingHost(ServerHost(), 500, false)) return;
         TServerSyncDBRead reader;
         TServerSyncDBRead::TUpload read;
-        if (!reader.LocalUpload(isAll, images.get(), read)) return;
-        *upload = std::move(read.Text);
+        read.Text.swap(*upload);  // its room
+        const bool gathered = reader.LocalUpload(isAll, images.get(), read);
+        read.Text.swap(*upload);
+        if (!gathered) return;
         items.SetO("NotData", read.NotData);
         items.SetB("More", read.More);
         items.SetB("Submit", true);
@@ -182,6 +188,7 @@ void TServerSync::PostPart(ISuperObject& pItems, std::shared_ptr<const std::stri
     if (!FNet->PostData(GetPostJson("DataServerSync", "DataSync", nullptr), FUploaded)) ReturnDataFun("E");
   } else {
     if (FIsDoneMess) ShowTip(cMsgNoCloud);
+    FUploadRoom = nullptr;
     FIsRun = false;
     FIsDoneMess = false;
     if (FView.ShowDownImg) FView.ShowDownImg(false);
@@ -229,7 +236,7 @@ void TServerSync::ReturnDataFun(std::string pText) {
         if (alive.lock()) WrittenPart(outcome);
       },
       [text = std::move(pText), held = FNotToServerData, uploaded = FUploaded, images = FImages,
-       askNext](ISuperObject& outcome) {
+       askNext](ISuperObject& outcome) mutable {
         const TCountOnExit count{outcome};
         // The outcome shown when it was asked for: success only once the
         // answer is written; a refusal shows the server's reason.
@@ -268,6 +275,8 @@ void TServerSync::ReturnDataFun(std::string pText) {
           } catch (...) {
           }
         }
+        // the upload's text is free for the run that follows
+        uploaded = nullptr;
         outcome.SetS("Outcome", mess);
       });
 }
@@ -325,6 +334,7 @@ void TServerSync::EndRun(bool pFollowUp, const ISuperObject& zNotSyncNum) {
   FUploaded = nullptr;
   FImages = nullptr;
   FMore = false;
+  if (!pFollowUp || FStopping) FUploadRoom = nullptr;
   if (FView.ShowDownImg) FView.ShowDownImg(false);
   ShowNotSyncNum(zNotSyncNum);
   NextRunOrIdle();

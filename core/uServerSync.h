@@ -131,6 +131,10 @@ class TServerSync {
   int64_t FRunCount = 0;
   ISuperObject FNotToServerData;
   std::shared_ptr<const std::string> FUploaded;  // the upload under way, its text as it went up
+  // The text of the run's upload, kept while runs follow at once (a backlog
+  // goes up in runs): the next run writes its upload over it, in its room,
+  // once nothing else holds it. Let go when the runs end.
+  std::shared_ptr<std::string> FUploadRoom;
   std::shared_ptr<const TServerSyncImages> FImages;  // its rows as read
   bool FMore = false;      // the upload under way left rows for another run
   bool FPaging = false;    // the run has received a page that was not the last

@@ -206,19 +206,37 @@ bool TServerSyncDBRead::LocalUpload(bool zAllClear, TServerSyncImages* pImages, 
     // The head's members (known before the rows are read), then "Data" last:
     // the text AsJSon writes of the upload LocalData makes, without its
     // "More" and "NotData".
-    text = head.AsJSon();
-    text.pop_back();
+    // (written over what text held, in its room)
+    const std::string headText = head.AsJSon();
+    text.assign(headText, 0, headText.size() - 1);
     text += ',';
     superjson::AppendQuoted(text, "Data");
     text += ":{";
     const size_t first = text.size();
-    ReadMarked(m, pImages, [&text, first](const std::string& table, const std::string& sql, size_t most,
-                                          const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
+    const std::string where = MarkedWhere();
+    ReadMarked(m, pImages, [&](const std::string& table, const std::string& sql, size_t most,
+                               const std::function<void(sqlite3_stmt*)>& each) -> int64_t {
+      // The rows that go up, counted first on the index of the marked rows:
+      // the text and the images get their room once, not by doubling.
+      const size_t rows = static_cast<size_t>(
+          SQLiteDB
+              ->QueryRow("SELECT COUNT(*) AS n FROM (SELECT 1 FROM " + table + " WHERE " + where + " LIMIT " +
+                             std::to_string(most) + ")",
+                         {})
+              .I("n"));
+      if (pImages) pImages->Expect(table, rows);
       const size_t mark = text.size();
       if (mark > first) text += ',';
       superjson::AppendQuoted(text, table);
       text += ':';
-      const size_t read = SQLiteDB->QueryJson(sql, {}, most, text, each);
+      // each row stepped comes before it is written: the 17th finds the
+      // first 16 written, after the array's '['
+      const size_t from = text.size() + 1;
+      size_t stepped = 0;
+      const size_t read = SQLiteDB->QueryJson(sql, {}, most, text, [&](sqlite3_stmt* st) {
+        if (++stepped == 17) ReserveForRows(text, from, 16, rows);
+        each(st);
+      });
       if (read == 0) text.resize(mark);  // a table without marked rows is no member
       return static_cast<int64_t>(read);
     });

@@ -50,6 +50,8 @@ class TServerSyncDBRead {
   // LocalData's upload without its "More" and "NotData" (the rows written
   // straight from the statements' columns, TSQLiteDB::QueryJson, never made
   // as values), which go apart. False where LocalData gives a null reference.
+  // Text is written over what it held, in its room: a caller that hands the
+  // former upload's text back spares its growth.
   struct TUpload {
     std::string Text;
     ISuperObject NotData;

@@ -1,5 +1,6 @@
 #include "uServerSyncImage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "uSQLMerge.h"
@@ -70,6 +71,13 @@ bool Unhex(const char* p, size_t n, std::string& out) {
 
 }  // namespace
 
+void ReserveForRows(std::string& text, size_t pFrom, size_t pDone, size_t pAll) {
+  if (pDone == 0 || pAll <= pDone || text.size() < pFrom) return;
+  const size_t each = (text.size() - pFrom + pDone - 1) / pDone;
+  const size_t left = each * (pAll - pDone);
+  text.reserve(text.size() + left + left / 8);
+}
+
 void TServerSyncImages::Open(TTable& t, const std::string& pTabelName, sqlite3_stmt* pStmt) {
   const ISuperObject cols = TSqlMerge::ColumnsOf(pTabelName);
   std::vector<std::string> keys;
@@ -90,6 +98,10 @@ void TServerSyncImages::AddRow(const std::string& pTabelName, sqlite3_stmt* pStm
   t.Starts.push_back(t.Data.size());
   const int n = static_cast<int>(t.Cols.size());
   for (int c = 0; c < n; ++c) PutValue(t.Data, pStmt, c);
+  if (t.Starts.size() == std::min<size_t>(t.Expected, 16)) {
+    ReserveForRows(t.Data, 0, t.Starts.size(), t.Expected);
+    t.Starts.reserve(t.Expected);
+  }
 }
 
 size_t TServerSyncImages::Rows() const {

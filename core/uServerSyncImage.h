@@ -19,11 +19,20 @@
 #include <string>
 #include <vector>
 
+// Room in text for pAll rows, of which the pDone written since pFrom took
+// what they took: made at once from their mean (an eighth more), so that the
+// text of an upload's many rows, or of their images, does not grow by
+// doubling, copied each time. Nothing when pDone is 0 or pAll is not more.
+void ReserveForRows(std::string& text, size_t pFrom, size_t pDone, size_t pAll);
+
 class TServerSyncImages {
  public:
   // Keeps the current row of a statement that reads every column of the
   // table as the upload reads it (identifier columns as hexadecimal text).
   void AddRow(const std::string& pTabelName, sqlite3_stmt* pStmt);
+  // The rows of the table about to be kept (counted before): once the first
+  // of them are in, room is made for all at once.
+  void Expect(const std::string& pTabelName, size_t pRows) { FTables[pTabelName].Expected = pRows; }
   // Rows kept, all tables together.
   size_t Rows() const;
   bool Empty() const { return Rows() == 0; }
@@ -39,6 +48,7 @@ class TServerSyncImages {
     std::vector<bool> Key;     // a column of the primary key
     std::string Data;          // the values of every row, one after another
     std::vector<size_t> Starts;  // where each row begins in Data
+    size_t Expected = 0;         // the rows about to be kept, when told
   };
   static void Open(TTable& t, const std::string& pTabelName, sqlite3_stmt* pStmt);
   static std::string StampSql(const std::string& pTabelName, const TTable& t);

@@ -114,7 +114,8 @@ TEST(ServerSyncImages, AnUploadWithoutImagesAsksForWholeRows) {
 // that fills up within a table or after a single row (More), a full
 // resynchronisation. So are its form field on the wire, its held-back rows,
 // its images, and the uploaded rows read back from the text (what an answer
-// of whole rows is judged against).
+// of whole rows is judged against), also when written over the text of a
+// former upload.
 TEST(ServerSyncUpload, TheUploadWrittenAsTextIsTheUploadMadeAsValuesByteForByte) {
   TTestDB db;
   TTestLogon logon;
@@ -176,6 +177,14 @@ TEST(ServerSyncUpload, TheUploadWrittenAsTextIsTheUploadMadeAsValuesByteForByte)
     EXPECT_EQ(dataField(JsonToPostList(GetPostJson("DataServerSync", "DataSync", nullptr), &up.Text)),
               dataField(JsonToPostList(GetPostJson("DataServerSync", "DataSync", old))));
     EXPECT_EQ(TServerSyncDBRead::UploadedRows(up.Text).AsJSon(), old.O("Data").AsJSon());
+    // written over a former upload's longer text, whose room it takes: the
+    // same bytes, none of the former left
+    TServerSyncImages again;
+    TServerSyncDBRead::TUpload over;
+    over.Text = std::string(2 * up.Text.size() + 64, '\x7f');
+    ASSERT_TRUE(TServerSyncDBRead().LocalUpload(r.All, r.Images ? &again : nullptr, over));
+    EXPECT_EQ(over.Text, up.Text);
+    EXPECT_EQ(again.Rows(), made.Rows());
   }
   TServerSyncDBRead::MaxUploadRows = most;
   EXPECT_EQ(TServerSyncDBRead::UploadedRows("{\"LT\":1,").AsJSon(), "") << "a text that is no upload holds no rows";

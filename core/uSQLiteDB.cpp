@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/uFunction.h"
 #include "core/uHook.h"
@@ -289,6 +290,8 @@ public:
   TStmtUse(const TStmtUse&) = delete;
   TStmtUse& operator=(const TStmtUse&) = delete;
   sqlite3_stmt* Get() const { return FUse.St; }
+  // whether the cache keeps the statement for the next use of its text
+  bool Kept() const { return FUse.Kept; }
 
 private:
   TSQLiteDB& FDB;
@@ -594,10 +597,18 @@ void RequireTransaction(const char* zWho) {
 
 // ---- statements -------------------------------------------------------------
 
+namespace {
+// A hexadecimal digit of ASCII, in any case (whatever the locale).
+bool HexDigit(char c) {
+  const char low = static_cast<char>(c | 0x20);
+  return (c >= '0' && c <= '9') || (low >= 'a' && low <= 'f');
+}
+}  // namespace
+
 TSqlArg TSqlArg::Id(std::string hex) {
-  for (char c : hex)
-    if (!std::isxdigit(static_cast<unsigned char>(c)) || hex.size() % 2 != 0)
-      throw EDBError("标识值无效（应为十六进制数字）：" + hex.substr(0, 40));
+  bool valid = hex.size() % 2 == 0;
+  for (size_t i = 0; valid && i < hex.size(); ++i) valid = HexDigit(hex[i]);
+  if (!valid) throw EDBError("标识值无效（应为十六进制数字）：" + hex.substr(0, 40));
   TSqlArg a;
   a.FKind = akId;
   a.FText = std::move(hex);
@@ -628,12 +639,19 @@ void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
         sqlite3_bind_blob(st, i, a.Text().data(), static_cast<int>(a.Text().size()), SQLITE_TRANSIENT);
       break;
     case TSqlArg::akId: {
-      auto nibble = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; };
-      std::string bytes;
-      bytes.reserve(a.Text().size() / 2);
-      for (size_t k = 0; k + 1 < a.Text().size(); k += 2)
-        bytes += static_cast<char>(nibble(a.Text()[k]) * 16 + nibble(a.Text()[k + 1]));
-      sqlite3_bind_blob(st, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+      auto nibble = [](char c) { return c >= '0' && c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+      // an id of the usual length is decoded on the stack; the engine copies it
+      const std::string& hex = a.Text();
+      const size_t n = hex.size() / 2;
+      char small[64];
+      std::string large;
+      char* bytes = small;
+      if (n > sizeof small) {
+        large.resize(n);
+        bytes = large.data();
+      }
+      for (size_t k = 0; k < n; ++k) bytes[k] = static_cast<char>(nibble(hex[2 * k]) * 16 + nibble(hex[2 * k + 1]));
+      sqlite3_bind_blob(st, i, bytes, static_cast<int>(n), SQLITE_TRANSIENT);
       break;
     }
   }
@@ -643,26 +661,98 @@ void BindArg(sqlite3_stmt* st, int i, const TSqlArg& a) {
 
 void BindSqlArg(sqlite3_stmt* st, int i, const TSqlArg& a) { BindArg(st, i, a); }
 
+namespace {
+
+// What one read of a column keeps between its rows: the last value made and
+// what an expression column's cells held.
+struct TColumnState {
+  TLastValue Last;
+  TValueSeen Seen;
+
+  const ISuperObject& Read(sqlite3_stmt* st, int col, TColKind kind) {
+    const int type = sqlite3_column_type(st, col);
+    if (kind == ckValue) Seen.Note(type);
+    return Last.Read(st, col, type, kind);
+  }
+};
+
+// The shape of a statement's result as Query reads it: the member names, the
+// kind of each column, and the names shared by every row when they are
+// distinct. Made of the columns' names and declared types, and kept for a
+// statement the cache keeps; a statement compiled again on a changed schema
+// may name other columns, so a kept shape serves only while every column's
+// name and declared type are still those it was made of.
+struct TReadShape {
+  std::vector<std::string> Columns, Decls;  // as the engine names and declares them
+  std::vector<std::string> Names;
+  std::vector<TColKind> Kinds;
+  std::optional<TRowNames> Shared;
+
+  explicit TReadShape(sqlite3_stmt* st) : Names(MemberNames(st)) {
+    const int cols = sqlite3_column_count(st);
+    for (int c = 0; c < cols; ++c) {
+      const char* decl = sqlite3_column_decltype(st, c);
+      Columns.emplace_back(sqlite3_column_name(st, c));
+      Decls.emplace_back(decl ? decl : "");
+      Kinds.push_back(KindOf(st, c));
+    }
+    // Distinct names go into a new row as they come; a repeated name (two
+    // columns of one alias) replaces the earlier member, in its place.
+    std::vector<std::string> sorted(Names);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) Shared.emplace(Names);
+  }
+
+  bool Fits(sqlite3_stmt* st) const {
+    if (sqlite3_column_count(st) != static_cast<int>(Columns.size())) return false;
+    for (size_t c = 0; c < Columns.size(); ++c) {
+      const int col = static_cast<int>(c);
+      const char* name = sqlite3_column_name(st, col);
+      const char* decl = sqlite3_column_decltype(st, col);
+      if (!name || Columns[c] != name || Decls[c] != (decl ? decl : "")) return false;
+    }
+    return true;
+  }
+
+  // The shape of a statement in use: the one kept for it when it still
+  // fits, else a new one, kept for it when the statement cache keeps the
+  // statement. The shapes are kept by statement, each thread its own, at
+  // most kMost of them (all dropped when one more would pass that); a
+  // statement finalised and another made at its address is only served a
+  // shape that fits it.
+  static std::shared_ptr<const TReadShape> Of(sqlite3_stmt* st, bool kept) {
+    constexpr size_t kMost = 1024;
+    thread_local std::unordered_map<sqlite3_stmt*, std::shared_ptr<const TReadShape>> shapes;
+    if (!kept) return std::make_shared<const TReadShape>(st);
+    auto it = shapes.find(st);
+    if (it != shapes.end() && it->second->Fits(st)) return it->second;
+    auto made = std::make_shared<const TReadShape>(st);
+    if (it != shapes.end()) it->second = made;
+    else {
+      if (shapes.size() >= kMost) shapes.clear();
+      shapes.emplace(st, made);
+    }
+    return made;
+  }
+};
+
+}  // namespace
+
 struct TColumnReader::TState {
   int Col;
   TColKind Kind;
-  TLastValue Last;
-  TValueSeen Seen;
+  TColumnState Column;
 };
 
 TColumnReader::TColumnReader(sqlite3_stmt* pStmt, int pCol)
-    : F(std::make_unique<TState>(TState{pCol, KindOf(pStmt, pCol), {}, {}})) {}
+    : F(std::make_unique<TState>(TState{pCol, KindOf(pStmt, pCol), {}})) {}
 TColumnReader::TColumnReader(TColumnReader&&) noexcept = default;
 TColumnReader& TColumnReader::operator=(TColumnReader&&) noexcept = default;
 TColumnReader::~TColumnReader() = default;
 
-const ISuperObject& TColumnReader::Read(sqlite3_stmt* pStmt) {
-  const int type = sqlite3_column_type(pStmt, F->Col);
-  if (F->Kind == ckValue) F->Seen.Note(type);
-  return F->Last.Read(pStmt, F->Col, type, F->Kind);
-}
+const ISuperObject& TColumnReader::Read(sqlite3_stmt* pStmt) { return F->Column.Read(pStmt, F->Col, F->Kind); }
 
-ISuperObject TColumnReader::Empty() const { return EmptyOf(F->Seen.Kind()); }
+ISuperObject TColumnReader::Empty() const { return EmptyOf(F->Column.Seen.Kind()); }
 
 ISuperObject TSQLiteDB::QueryRow(const std::string& sSql, const TSqlArgs& pArgs) {
   ISuperObject rows = Query(sSql, pArgs);
@@ -696,27 +786,24 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
     sqlite3_stmt* st = use.Get();
     if (!st) break;  // only blanks or comments were left
     for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
-    const int cols = sqlite3_column_count(st);
-    const std::vector<std::string> names = MemberNames(st);
-    // Distinct names go into a new row as they come; a repeated name (two
-    // columns of one alias) replaces the earlier member, in its place.
-    std::vector<std::string> sorted(names);
-    std::sort(sorted.begin(), sorted.end());
-    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-    std::vector<TColumnReader> readers;
-    readers.reserve(static_cast<size_t>(cols));
-    for (int c = 0; c < cols; ++c) readers.emplace_back(st, c);
+    // The columns are read once the statement has stepped: a kept statement
+    // whose schema changed is compiled again by its first step, and until
+    // then names the columns it was compiled with.
+    int rc = sqlite3_step(st);
+    const std::shared_ptr<const TReadShape> shape = TReadShape::Of(st, use.Kept());
+    const std::vector<std::string>& names = shape->Names;
+    const int cols = static_cast<int>(names.size());
+    std::vector<TColumnState> columns(names.size());
     std::vector<std::pair<ISuperObject, int>> nulls;  // expression NULLs: (row, column), filled at the end
     // rows of distinct names hold the names once, shared, and their values
-    const std::optional<TRowNames> shared = distinct ? std::optional<TRowNames>(names) : std::nullopt;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const std::optional<TRowNames>& shared = shape->Shared;
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
       if (pEachRow) pEachRow(st);
       ISuperObject row = shared ? shared->NewRow(static_cast<size_t>(cols) + pRoom) : ISuperObject::Object();
       if (!shared) row.Reserve(static_cast<size_t>(cols) + pRoom);
       for (int c = 0; c < cols; ++c) {
         const size_t i = static_cast<size_t>(c);
-        const ISuperObject& v = readers[i].Read(st);
+        const ISuperObject& v = columns[i].Read(st, c, shape->Kinds[i]);
         if (!v) nulls.emplace_back(row, c);
         if (shared) shared->AddNext(row, v);
         else row.SetO(names[i], v);
@@ -725,7 +812,7 @@ ISuperObject TSQLiteDB::ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
       rows.Add(std::move(row));
     }
     for (const auto& [row, c] : nulls)
-      row.SetO(names[static_cast<size_t>(c)], readers[static_cast<size_t>(c)].Empty());
+      row.SetO(names[static_cast<size_t>(c)], EmptyOf(columns[static_cast<size_t>(c)].Seen.Kind()));
     if (rc != SQLITE_DONE) Fail("");
   }
   return rows;

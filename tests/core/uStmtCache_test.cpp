@@ -155,4 +155,33 @@ TEST(StmtCacheConnection, NestedReadsOfOneTextAndFailures) {
   EXPECT_THROW(db->ExecQry(sql), EDBError);
 }
 
+// A read through the connection keeps the shape of its result (member names,
+// their kinds) with the kept statement; the statement compiled again on a
+// changed schema reads as the new schema says, and rows of two reads of one
+// text stay apart when one of them is changed.
+TEST(StmtCacheConnection, ARowsShapeFollowsTheSchemaAndReadsStayApart) {
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_s (k INTEGER PRIMARY KEY, v TEXT); INSERT INTO t_s VALUES (1, '12'), (2, 'b');");
+  const std::string sql = "SELECT * FROM t_s ORDER BY k";
+  ISuperObject first = db->ExecQry(sql);
+  EXPECT_EQ(first.AsJSon(), R"([{"k":1,"v":"12"},{"k":2,"v":"b"}])");
+  first.At(0).SetS("extra", "x");
+  first.At(1).Delete("v");
+  EXPECT_EQ(db->ExecQry(sql).AsJSon(), R"([{"k":1,"v":"12"},{"k":2,"v":"b"}])");
+
+  db->ExecSql("ALTER TABLE t_s ADD COLUMN w INTEGER DEFAULT 7");
+  EXPECT_EQ(db->ExecQry(sql).AsJSon(), R"([{"k":1,"v":"12","w":7},{"k":2,"v":"b","w":7}])");
+
+  // the same names declared otherwise: the value of v is read as a number now
+  db->ExecSql("DROP TABLE t_s; CREATE TABLE t_s (k INTEGER PRIMARY KEY, v INTEGER, w INTEGER);"
+              "INSERT INTO t_s VALUES (1, 12, 7);");
+  EXPECT_EQ(db->ExecQry(sql + " ").AsJSon(), R"([{"k":1,"v":12,"w":7}])");  // a text new to the cache
+  EXPECT_EQ(db->ExecQry(sql).AsJSon(), R"([{"k":1,"v":12,"w":7}])");
+
+  // a name twice: the later column's value in the earlier member's place,
+  // read again from the kept statement; an expression's NULL as its kind
+  const std::string twice = "SELECT k AS v, v, NULLIF(w, 7) AS e FROM t_s";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(db->ExecQry(twice).AsJSon(), R"([{"v":12,"e":""}])") << i;
+}
+
 }  // namespace

@@ -422,9 +422,13 @@ class TPageRun {
 };
 
 // Until no task of the program runs (untimed): the page's work that goes on
-// after its refresh ended.
+// after its refresh ended. A task ends by handing its end to the main thread,
+// whose events are delivered meanwhile.
 void TasksEnded() {
-  while (TMTimerTask::RunningCount() > 0) QThread::msleep(1);
+  while (TMTimerTask::RunningCount() > 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
 }
 
 // Refreshes of the page a measure, of each kind (answers the same, answers

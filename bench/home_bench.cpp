@@ -35,13 +35,13 @@
 // page drawn again), and of that the time the main thread was busy (the call
 // itself and the delivery of every event on the main thread until the page
 // is painted: the completion's fill, the overlay's paints, the page's paint,
-// timers), each a median of seven refreshes; each refresh is set beside the
-// reads (a) timed just before it, and the page's goals are the medians of
-// those ratios.
+// timers), each a median of 25 refreshes; each refresh is set beside the
+// reads (a) timed next to it, in turn just before and just after it, and the
+// page's goals are the medians of those ratios.
 //
 // A widget that shows nothing but its answers leaves itself as it is when
 // its answers equal those it shows, as they do from one of these refreshes
-// to the next; seven more refreshes then have each answer carry one more
+// to the next; 25 more refreshes then have each answer carry one more
 // member that no widget reads, a new value every refresh, so that every
 // widget fills and redraws as after a change of all the figures
 // (page_changed_ms, main_changed_ms).
@@ -90,6 +90,7 @@
 #include "HomeBook.h"
 #include "core/uDataPostEx.h"
 #include "core/uFunction.h"
+#include "core/uMTimerTask.h"
 #include "core/uSQLiteDB.h"
 #include "core/uUserContext.h"
 #include "platform/QtTranslations.h"
@@ -420,6 +421,22 @@ class TPageRun {
   QEventLoop FLoop;
 };
 
+// Until no task of the program runs (untimed): the page's work that goes on
+// after its refresh ended. A task ends by handing its end to the main thread,
+// whose events are delivered meanwhile.
+void TasksEnded() {
+  while (TMTimerTask::RunningCount() > 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+}
+
+// Refreshes of the page a measure, of each kind (answers the same, answers
+// changed): a ratio of single refreshes moves with what else the machine
+// runs in that half second, and the median of seven of them moved from one
+// run to the next by more than the goal's margin with the same code.
+constexpr int kPageRefreshes = 25;
+
 TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
   auto book = OpenBook(lines);
   CheckFigures(name);
@@ -452,6 +469,12 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
     // Each refresh of the page beside the reads timed just before it, so that
     // both sides of a ratio see the same load of a shared machine.
     // The page's own reads are timed too (their span on its task thread).
+    // The reads run in turn before and after the refresh they stand beside,
+    // so that neither side is always the one that finds the machine as the
+    // other left it (caches, a processor just freed or taken); each side
+    // starts once the page's work on other threads has ended (what a
+    // refresh lets go of is freed on a task after it), so that neither
+    // pays for the other's.
     std::vector<double> pageRatios, mainRatios, taskReads, taskCpu;
     auto runs = [&] {
       pages.clear();
@@ -460,13 +483,21 @@ TMeasure Measure(benchmark::State& state, long long lines, const char* name) {
       mainRatios.clear();
       taskReads.clear();
       taskCpu.clear();
-      for (int i = 0; i < 7; ++i) {
-        const auto t0 = TClock::now();
-        const double c0 = ThreadCpuMs();
-        benchmark::DoNotOptimize(Refresh());
-        const double reads = Seconds(t0), readsCpu = ThreadCpuMs() - c0;
+      for (int i = 0; i < kPageRefreshes; ++i) {
+        double reads = 0, readsCpu = 0;
+        const auto timeReads = [&] {
+          const auto t0 = TClock::now();
+          const double c0 = ThreadCpuMs();
+          benchmark::DoNotOptimize(Refresh());
+          reads = Seconds(t0);
+          readsCpu = ThreadCpuMs() - c0;
+        };
+        if (i % 2 == 0) timeReads();
+        TasksEnded();
         gReadSpan.Restart();
         const auto [wall, busy] = page.Run();
+        TasksEnded();
+        if (i % 2 != 0) timeReads();
         taskReads.push_back(gReadSpan.Ms());
         taskCpu.push_back(gReadSpan.Cpu());
         pages.push_back(wall);

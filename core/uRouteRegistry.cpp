@@ -25,7 +25,7 @@ TRouteRegistry& TRouteRegistry::Get() {
 
 void TRouteRegistry::AddClass(std::string name, std::string parent, TRouteFactory factory) {
   std::unique_lock lock(FLock);
-  TEntry& e = FClasses[Key(name)];
+  TEntry& e = F.Classes[Key(name)];
   e.Name = std::move(name);
   e.Parent = Key(parent);
   e.Factory = std::move(factory);
@@ -33,19 +33,29 @@ void TRouteRegistry::AddClass(std::string name, std::string parent, TRouteFactor
 
 void TRouteRegistry::AddOp(std::string_view className, std::string opName, TRouteOp op) {
   std::unique_lock lock(FLock);
-  auto it = FClasses.find(Key(className));
-  if (it == FClasses.end()) throw ERouteClassNotFound(std::string(className));
+  auto it = F.Classes.find(Key(className));
+  if (it == F.Classes.end()) throw ERouteClassNotFound(std::string(className));
   it->second.Ops[Key(opName)] = std::move(op);
 }
 
 void TRouteRegistry::RemoveClass(std::string_view name) {
   std::unique_lock lock(FLock);
-  FClasses.erase(Key(name));
+  F.Classes.erase(Key(name));
+}
+
+TRouteRegistry::TSnapshot TRouteRegistry::Snapshot() const {
+  std::shared_lock lock(FLock);
+  return F;
+}
+
+void TRouteRegistry::Restore(TSnapshot zState) {
+  std::unique_lock lock(FLock);
+  F = std::move(zState);
 }
 
 bool TRouteRegistry::HasClass(std::string_view name) const {
   std::shared_lock lock(FLock);
-  return FClasses.count(Key(name)) > 0;
+  return F.Classes.count(Key(name)) > 0;
 }
 
 std::unique_ptr<TBaseDB> TRouteRegistry::Create(std::string_view name) const {
@@ -53,8 +63,8 @@ std::unique_ptr<TBaseDB> TRouteRegistry::Create(std::string_view name) const {
   std::string className;
   {
     std::shared_lock lock(FLock);
-    auto it = FClasses.find(Key(name));
-    if (it != FClasses.end()) {
+    auto it = F.Classes.find(Key(name));
+    if (it != F.Classes.end()) {
       factory = it->second.Factory;
       className = it->second.Name;
     }
@@ -70,8 +80,8 @@ TRouteOp TRouteRegistry::FindOp(std::string_view className, std::string_view opN
   std::string cls = Key(className), op = Key(opName);
   // walk up the registered parents; the hop limit guards against a cycle
   for (int hops = 0; hops < 64 && !cls.empty(); ++hops) {
-    auto it = FClasses.find(cls);
-    if (it == FClasses.end()) break;
+    auto it = F.Classes.find(cls);
+    if (it == F.Classes.end()) break;
     auto f = it->second.Ops.find(op);
     if (f != it->second.Ops.end()) return f->second;
     cls = it->second.Parent;
@@ -81,26 +91,26 @@ TRouteOp TRouteRegistry::FindOp(std::string_view className, std::string_view opN
 
 void TRouteRegistry::AddListRoute(std::string name, TListRouteFactory factory) {
   std::unique_lock lock(FLock);
-  FListRoutes[Key(name)] = std::move(factory);
+  F.ListRoutes[Key(name)] = std::move(factory);
 }
 
 void TRouteRegistry::RemoveListRoute(std::string_view name) {
   std::unique_lock lock(FLock);
-  FListRoutes.erase(Key(name));
+  F.ListRoutes.erase(Key(name));
 }
 
 bool TRouteRegistry::HasListRoute(std::string_view name) const {
   std::shared_lock lock(FLock);
-  auto it = FListRoutes.find(Key(name));
-  return it != FListRoutes.end() && it->second;
+  auto it = F.ListRoutes.find(Key(name));
+  return it != F.ListRoutes.end() && it->second;
 }
 
 std::unique_ptr<TListRouteBase> TRouteRegistry::CreateListRoute(std::string_view name, int zTypeGID) const {
   TListRouteFactory factory;
   {
     std::shared_lock lock(FLock);
-    auto it = FListRoutes.find(Key(name));
-    if (it != FListRoutes.end()) factory = it->second;
+    auto it = F.ListRoutes.find(Key(name));
+    if (it != F.ListRoutes.end()) factory = it->second;
   }
   if (!factory) throw ERouteClassNotFound(std::string(name));
   return factory(zTypeGID);  // outside the lock: a constructor may read the registry
@@ -116,12 +126,12 @@ std::unique_ptr<TListRouteBase> TRouteRegistry::CreateListRoute(std::string_view
     return Field;                                            \
   }
 
-HS_HELPER_MAKER(TSaveDB_Sr, SaveDBSr, FSaveDBSr)
-HS_HELPER_MAKER(TReadDB_Sr, ReadDBSr, FReadDBSr)
-HS_HELPER_MAKER(TReadDB_Fn, ReadDBFn, FReadDBFn)
-HS_HELPER_MAKER(TSaveDBFn, SaveDBFn, FSaveDBFn)
-HS_HELPER_MAKER(TPayDBCust, SaveDBFc, FSaveDBFc)
-HS_HELPER_MAKER(TUserLogDB, Log, FLog)
+HS_HELPER_MAKER(TSaveDB_Sr, SaveDBSr, F.SaveDBSr)
+HS_HELPER_MAKER(TReadDB_Sr, ReadDBSr, F.ReadDBSr)
+HS_HELPER_MAKER(TReadDB_Fn, ReadDBFn, F.ReadDBFn)
+HS_HELPER_MAKER(TSaveDBFn, SaveDBFn, F.SaveDBFn)
+HS_HELPER_MAKER(TPayDBCust, SaveDBFc, F.SaveDBFc)
+HS_HELPER_MAKER(TUserLogDB, Log, F.Log)
 
 #undef HS_HELPER_MAKER
 

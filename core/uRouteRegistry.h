@@ -131,22 +131,32 @@ class TRouteRegistry {
   THelperMaker<TPayDBCust> SaveDBFcMaker() const;
   THelperMaker<TUserLogDB> LogMaker() const;
 
- private:
   struct TEntry {
     std::string Name;    // as registered
     std::string Parent;  // lookup key of the parent
     TRouteFactory Factory;
     std::unordered_map<std::string, TRouteOp> Ops;
   };
+  // Everything registered: classes, list routes and helper makers.
+  struct TSnapshot {
+    std::unordered_map<std::string, TEntry> Classes;
+    std::unordered_map<std::string, TListRouteFactory> ListRoutes;
+    THelperMaker<TSaveDB_Sr> SaveDBSr;
+    THelperMaker<TReadDB_Sr> ReadDBSr;
+    THelperMaker<TReadDB_Fn> ReadDBFn;
+    THelperMaker<TSaveDBFn> SaveDBFn;
+    THelperMaker<TPayDBCust> SaveDBFc;
+    THelperMaker<TUserLogDB> Log;
+  };
+  // The registry as it stands, and put back as it stood: who stands in for
+  // classes or helpers for a while puts back what was there, also what was
+  // registered once for the whole process.
+  TSnapshot Snapshot() const;
+  void Restore(TSnapshot zState);
+
+ private:
   mutable std::shared_mutex FLock;
-  std::unordered_map<std::string, TEntry> FClasses;
-  std::unordered_map<std::string, TListRouteFactory> FListRoutes;
-  THelperMaker<TSaveDB_Sr> FSaveDBSr;
-  THelperMaker<TReadDB_Sr> FReadDBSr;
-  THelperMaker<TReadDB_Fn> FReadDBFn;
-  THelperMaker<TSaveDBFn> FSaveDBFn;
-  THelperMaker<TPayDBCust> FSaveDBFc;
-  THelperMaker<TUserLogDB> FLog;
+  TSnapshot F;
 };
 
 // Shorthand for TRouteRegistry::Get().

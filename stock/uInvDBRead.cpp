@@ -17,6 +17,7 @@ std::string Arg(const ISuperObject& pData, const char* zKey) { return TBaseDB::G
 }  // namespace
 
 void TInvDBRead::SetSrFnReader(TSrFnReader fn) { gFnReader.Set(std::move(fn)); }
+TInvDBRead::TSrFnReader TInvDBRead::SrFnReader() { return gFnReader.Get(); }
 
 ISuperObject TInvDBRead::ReadArrData(const std::string& zID, bool pIsPur) {
   TReadDB_Sr* rd = GetReadDBSr();

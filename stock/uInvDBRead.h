@@ -18,6 +18,9 @@ public:
   // part is empty.
   using TSrFnReader = std::function<ISuperObject(TBaseDBRoute& pRoute, const std::string& zSRID)>;
   static void SetSrFnReader(TSrFnReader fn);
+  // The reader installed now (empty when none is), for one who stands in
+  // for it for a while and puts it back.
+  static TSrFnReader SrFnReader();
 
   // {"ID"} -> the read answer {SR (with InvList), SRE, SRF, SRFE}.
   ISuperObject ExReadRow(const ISuperObject& pData, const ISuperObject& pDataS);

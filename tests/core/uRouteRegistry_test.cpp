@@ -7,6 +7,7 @@
 #include "core/uBaseDBRoute.h"
 #include "core/uLocalDB.h"
 #include "core/uRouteRegistry.h"
+#include "support/KeptRegistry.h"
 
 // Stand-ins for the document helpers that other folders own; only their
 // creation and release by the route matter here.
@@ -64,7 +65,13 @@ class TTstDBReadEx : public TTstDBRead {
 
 class RouteTest : public ::testing::Test {
  protected:
+  // the test's classes and makers go, what the process registered stays
+  TKeptRegistry kept;
+
   void SetUp() override {
+    // no helper maker, whatever a test before registered
+    RouteRegistry().SetReadDBSrMaker(nullptr);
+    RouteRegistry().SetSaveDBSrMaker(nullptr);
     RouteRegistry()
         .Class<TTstDBRead>("TTstDBRead")
         .Op("ExEcho", &TTstDBRead::ExEcho)
@@ -76,10 +83,6 @@ class RouteTest : public ::testing::Test {
     RouteRegistry().Class<TTstDBReadEx>("TTstDBReadEx", "TTstDBRead").Op("ExMore", &TTstDBReadEx::ExMore);
   }
   void TearDown() override {
-    RouteRegistry().RemoveClass("TTstDBRead");
-    RouteRegistry().RemoveClass("TTstDBReadEx");
-    RouteRegistry().SetReadDBSrMaker(nullptr);
-    RouteRegistry().SetSaveDBSrMaker(nullptr);
     EXPECT_EQ(gRoutesAlive, 0);
     EXPECT_EQ(TReadDB_Sr::Alive, 0);
     EXPECT_EQ(TSaveDB_Sr::Alive, 0);
@@ -193,6 +196,22 @@ TEST_F(RouteTest, HelpersAreMadeOnceAndFreedWithTheRoute) {
 
   EXPECT_EQ(Run("TstDBRead", "ExHelpersThenThrow").I("state"), -1);
   EXPECT_EQ(TReadDB_Sr::Alive, 0);
+  EXPECT_EQ(gRoutesAlive, 0);
+}
+
+TEST_F(RouteTest, ASnapshotPutsBackClassesOperationsAndMakersAsTheyStood) {
+  const TRouteRegistry::TSnapshot before = RouteRegistry().Snapshot();
+  // a stand-in over the class, its parent removed, a maker set
+  RouteRegistry().Class<TTstDBReadEx>("TTstDBRead").Op("ExEcho", &TTstDBReadEx::ExMore);
+  RouteRegistry().RemoveClass("TTstDBReadEx");
+  RouteRegistry().SetReadDBSrMaker([] { return MakeHelper<TReadDB_Sr>(); });
+  EXPECT_EQ(Run("TstDBRead", "ExEcho").O("val").S("ResultMess"), "more");
+  EXPECT_FALSE(RouteRegistry().HasClass("TTstDBReadEx"));
+
+  RouteRegistry().Restore(before);
+  EXPECT_EQ(Run("TstDBRead", "ExEcho").O("val").S("Class"), "TTstDBRead");
+  EXPECT_EQ(Run("TstDBReadEx", "ExMore").O("val").S("ResultMess"), "more");
+  EXPECT_FALSE(RouteRegistry().ReadDBSrMaker());
   EXPECT_EQ(gRoutesAlive, 0);
 }
 

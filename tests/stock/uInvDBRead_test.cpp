@@ -117,18 +117,20 @@ TEST_F(InvDBRead, ReadRowAnswersTheDocumentInItsDocumentedShape) {
   EXPECT_EQ(l2.S("sre_CmNM"), "螺丝「红色」-M4");
   EXPECT_EQ(l2.S("sre_Inventory"), "0个");
 
-  // without a fund reader the fund part is empty
+  // a document without a payment has an empty fund part
   EXPECT_TRUE(a.O("SRF").IsObject());
   EXPECT_EQ(a.O("SRF").Count(), 0u);
   EXPECT_TRUE(a.O("SRFE").IsArray());
   EXPECT_EQ(a.O("SRFE").Length(), 0u);
 
   // with one, its two parts; ExReadSwt adds what was made from the order
+  // (the program's reader put back after, for the tests that follow)
+  const TInvDBRead::TSrFnReader program = TInvDBRead::SrFnReader();
   TInvDBRead::SetSrFnReader([](TBaseDBRoute&, const std::string& id) {
     return ISuperObject::Parse(R"({"Fn":{"fn_SRID":")" + id + R"("},"FnE":[{"fne_Money":5}]})");
   });
   ISuperObject b = Ask("ExReadSwt", R"({"Data":{"ID":")" + kSale + R"("}})");
-  TInvDBRead::SetSrFnReader(nullptr);
+  TInvDBRead::SetSrFnReader(program);
   EXPECT_EQ(b.O("SRF").S("fn_SRID"), kSale);
   EXPECT_EQ(b.A("SRFE").Length(), 1u);
   EXPECT_TRUE(b.A("PurE") && b.A("PurF"));

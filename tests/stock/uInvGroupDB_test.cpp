@@ -25,6 +25,7 @@
 #include "stock/uReadDB_Sr.h"
 #include "stock/uInvGroupDB.h"
 #include "support/FundsOracle.h"
+#include "support/KeptRegistry.h"
 #include "support/ProductionOracle.h"
 #include "support/ReportChecks.h"
 
@@ -728,6 +729,7 @@ class TPlanReadStub : public TBaseDBRoute {
 };
 
 TEST_F(InvGroupDB, APlanLoadsAsANewDocumentNamingItAndItsOwnDocumentStaysAsItWas) {
+  const TKeptRegistry kept;  // the stub goes with the test, also when it fails
   const bool stub = !RouteRegistry().HasClass("TPlanDBRead");
   if (stub)
     RouteRegistry()
@@ -788,7 +790,6 @@ TEST_F(InvGroupDB, APlanLoadsAsANewDocumentNamingItAndItsOwnDocumentStaysAsItWas
   AuditByHand(true);
   ASSERT_TRUE(Ok(Group("ExUnAudit", ISuperObject::Parse(R"({"sr_ID":")" + doc + R"("})"))));
   EXPECT_EQ(Val("SELECT pl_IsEnd AS V FROM d_plan WHERE pl_ID = x'" + plan + "'"), 0);
-  if (stub) RouteRegistry().RemoveClass("TPlanDBRead");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/uRouteRegistry.h"
 #include "ui/uInvMenuLast.h"
 #include "stock/uInvRW.h"
+#include "support/KeptRegistry.h"
 
 using invdoc::TDoc;
 
@@ -69,6 +70,7 @@ protected:
   std::vector<std::string> tips;
   std::vector<std::string> asked;
   bool answerYes = true;
+  TKeptRegistry kept;  // the program's save route, for the tests that follow
 
   void SetUp() override {
     InvDocTest::SetUp();
@@ -92,7 +94,6 @@ protected:
     TInvRW::SetAskHook(nullptr);
     TJons::SetTipHook(nullptr);
     DataPostEx.SetLocalRunner(nullptr);
-    RouteRegistry().RemoveClass("TInvDBSave");
     InvDocTest::TearDown();
   }
 };

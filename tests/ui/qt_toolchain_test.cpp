@@ -6,11 +6,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "support/GuiTest.h"
+
 TEST(QtToolchain, PaintsChineseLabelOffscreen) {
-  int argc = 1;
-  char name[] = "qt_toolchain_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  EnsureGuiApp();
   QLabel label(QString::fromUtf8("单据保存完成..."));
   label.resize(200, 40);
   label.show();

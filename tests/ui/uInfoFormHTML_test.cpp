@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/GuiTest.h"
+
 namespace {
 
 const std::string kListIcon = "<i class=\"icon-list-alt\" style=\"margin-top: 3px;\"></i> ";
@@ -175,10 +177,7 @@ TEST(InfoFormHTML, APageIsUtf8ClosedAndLocal) {
 // A page in the text browser the web view stands on: the style sheets and
 // stamps resolve under the program folder, texts arrive as typed.
 TEST(InfoFormHTML, ShowsInATextBrowser) {
-  int argc = 1;
-  char name[] = "uInfoFormHTML_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  EnsureGuiApp();
   const std::filesystem::path root = std::filesystem::path(HS_SOURCE_DIR);
 
   TInfoFormHTML b;

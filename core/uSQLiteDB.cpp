@@ -830,14 +830,20 @@ size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size
     // repeated one replaces the earlier member).
     std::vector<std::string> names;
     bool straight = st && Blank(std::string(tail, sSql.c_str() + sSql.size()));
+    int rc = SQLITE_DONE;
     if (straight) {
+      for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
+      // the columns are named after the first step: a kept statement is
+      // compiled again there when the schema changed (a column added)
+      rc = sqlite3_step(st);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("");
       names = MemberNames(st);
       std::vector<std::string> sorted(names);
       std::sort(sorted.begin(), sorted.end());
       straight = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+      if (!straight) sqlite3_reset(st);
     }
     if (straight) {
-      for (size_t i = 0; i < pArgs.size(); ++i) BindArg(st, static_cast<int>(i + 1), pArgs[i]);
       const int cols = static_cast<int>(names.size());
       std::vector<TColKind> kinds;
       bool expressions = false;
@@ -857,8 +863,7 @@ size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size
       const size_t start = pOut.size();
       size_t n = 0;
       pOut += '[';
-      int rc;
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (pEachRow) pEachRow(st);
         if (n++ >= pMost) {
           // not written, but what its expressions hold counts

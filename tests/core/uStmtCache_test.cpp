@@ -184,4 +184,29 @@ TEST(StmtCacheConnection, ARowsShapeFollowsTheSchemaAndReadsStayApart) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(db->ExecQry(twice).AsJSon(), R"([{"v":12,"e":""}])") << i;
 }
 
+// The rows written straight as text (the synchronisation's upload) name the
+// columns of the statement as it runs: a column added since a kept
+// statement's last use is written, not left out of the rows sent.
+TEST(StmtCacheConnection, RowsWrittenAsTextFollowTheSchema) {
+  TTestDB db;
+  db->ExecSql("CREATE TABLE t_u (k INTEGER PRIMARY KEY, v TEXT); INSERT INTO t_u VALUES (1, 'a');");
+  const std::string sql = "SELECT * FROM t_u ORDER BY k";
+  auto text = [&] {
+    std::string out;
+    db->QueryJson(sql, {}, SIZE_MAX, out);
+    return out;
+  };
+  EXPECT_EQ(text(), R"([{"k":1,"v":"a"}])");
+  db->ExecSql("ALTER TABLE t_u ADD COLUMN w TEXT DEFAULT '新'");
+  EXPECT_EQ(text(), R"([{"k":1,"v":"a","w":"新"}])");
+  db->ExecSql("DELETE FROM t_u; ALTER TABLE t_u ADD COLUMN x INTEGER");
+  EXPECT_EQ(text(), "[]");
+  db->ExecSql("INSERT INTO t_u VALUES (2, 'b', 'c', 3)");
+  EXPECT_EQ(text(), R"([{"k":2,"v":"b","w":"c","x":3}])");
+  // a name twice goes the other road, from the first row again
+  std::string twice;
+  EXPECT_EQ(db->QueryJson("SELECT k AS v, v FROM t_u", {}, SIZE_MAX, twice), 1u);
+  EXPECT_EQ(twice, R"([{"v":"b"}])");
+}
+
 }  // namespace

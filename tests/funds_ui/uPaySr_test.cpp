@@ -117,10 +117,10 @@ class PaySrPage : public FnCtlFixture {
     page->Init(parm);
     page->show();
     QApplication::setActiveWindow(page);
-    // the category tree comes from a task thread
-    for (int i = 0; i < 200 && page->tv_Data->topLevelItemCount() == 0; ++i) {
-      QTest::qWait(10);
-    }
+    // the category tree comes from a task thread: awaited with a hang
+    // time-out (on a loaded machine it came after the test had chosen a
+    // partner, and its choice of the first category read the list again)
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->tv_Data->topLevelItemCount() > 0; }, 60000));
     QCoreApplication::processEvents();
   }
   void Click(const char* name) {

@@ -251,6 +251,12 @@ std::vector<std::string> MemberNames(sqlite3_stmt* st) {
   return names;
 }
 
+// Whether no member name comes twice (two columns of one alias).
+bool Distinct(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) == names.end();
+}
+
 bool Blank(const std::string& s) { return Trim(s).empty(); }
 
 // The engine reads a statement only up to a NUL character: a text holding
@@ -698,9 +704,7 @@ struct TReadShape {
     }
     // Distinct names go into a new row as they come; a repeated name (two
     // columns of one alias) replaces the earlier member, in its place.
-    std::vector<std::string> sorted(Names);
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) Shared.emplace(Names);
+    if (Distinct(Names)) Shared.emplace(Names);
   }
 
   bool Fits(sqlite3_stmt* st) const {
@@ -838,9 +842,7 @@ size_t TSQLiteDB::QueryJson(const std::string& sSql, const TSqlArgs& pArgs, size
       rc = sqlite3_step(st);
       if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("");
       names = MemberNames(st);
-      std::vector<std::string> sorted(names);
-      std::sort(sorted.begin(), sorted.end());
-      straight = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+      straight = Distinct(names);
       if (!straight) sqlite3_reset(st);
     }
     if (straight) {

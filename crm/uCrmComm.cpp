@@ -43,7 +43,9 @@ constexpr int kCommMaxLen = 1000;
 constexpr int kNoteMaxLen = 50;
 constexpr int kHeaderImageSize = 24;
 constexpr int kInputWidth = 640;
-constexpr int kInputMinWidth = 560;
+constexpr int kInputMinWidth = 500;
+// the records beside it keep room for a record's time and length
+constexpr int kHistoryMinWidth = 240;
 constexpr const char* kNoRecords = "暂没有沟通记录...";
 constexpr const char* kAskNew = "确定要放弃修改，新建一次沟通记录吗？";
 constexpr const char* kCustomTip = "提示：如有变更，将在下次打开时生效！";
@@ -97,6 +99,7 @@ TFrCrmComm::TFrCrmComm(QWidget* AOwner) : TFrFrameParentClient(AOwner) {
   spl_Main->setStretchFactor(0, 0);
   spl_Main->setStretchFactor(1, 1);
   spnl_Input->setMinimumWidth(kInputMinWidth);
+  spnl_His->setMinimumWidth(kHistoryMinWidth);
   spl_Main->setSizes({kInputWidth, width() - kInputWidth});
   // the input side may not grow past the page's width less 600
   QObject::connect(spl_Main, &QSplitter::splitterMoved, this, [this](int, int) {

@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -74,9 +76,16 @@ QString CollapsibleList::Caption(int index) const {
   return index >= 0 && index < Count() ? FItems[static_cast<size_t>(index)].Caption : QString();
 }
 
+int CollapsibleList::CaptionLeft(const TItem& it) { return 6 + (it.Image.isNull() ? 0 : it.Image.width() + 6); }
+
+int CollapsibleList::CaptionWidth(const TItem& it) const {
+  return std::max(0, viewport()->width() - kCaptionMargin - CaptionLeft(it) + 6);
+}
+
 QString CollapsibleList::ShownCaption(int index) const {
-  const int room = std::max(0, viewport()->width() - kCaptionMargin);
-  return fontMetrics().elidedText(Caption(index), Qt::ElideRight, room);
+  if (index < 0 || index >= Count()) return {};
+  const TItem& it = FItems[static_cast<size_t>(index)];
+  return fontMetrics().elidedText(it.Caption, Qt::ElideRight, CaptionWidth(it));
 }
 
 QRect CollapsibleList::HeaderRect(int index) const {
@@ -123,7 +132,6 @@ int CollapsibleList::ItemAt(int contentY) const {
 void CollapsibleList::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   const int bar = verticalScrollBar()->value(), h = viewport()->height(), w = viewport()->width();
-  const int room = std::max(0, w - kCaptionMargin);
   auto first = std::upper_bound(FTops.begin(), FTops.end(), bar);
   size_t i = first == FTops.begin() ? 0 : static_cast<size_t>(first - FTops.begin()) - 1;
   const QPalette& pal = palette();
@@ -134,19 +142,29 @@ void CollapsibleList::paintEvent(QPaintEvent*) {
                                                                  : pal.button().color());
     p.setPen(pal.mid().color());
     p.drawLine(r.bottomLeft(), r.bottomRight());
-    int x = 6;
-    if (!it.Image.isNull()) {
-      const QPixmap& img = it.Image;
-      p.drawPixmap(x, r.top() + (kHeaderHeight - img.height()) / 2, img);
-      x += img.width() + 6;
-    }
+    if (!it.Image.isNull()) p.drawPixmap(6, r.top() + (kHeaderHeight - it.Image.height()) / 2, it.Image);
     p.setPen(pal.buttonText().color());
-    p.drawText(QRect(x, r.top(), std::max(0, room - x + 6), kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(it.Caption, Qt::ElideRight, std::max(0, room - x + 6)));
+    const int cw = CaptionWidth(it);
+    p.drawText(QRect(CaptionLeft(it), r.top(), cw, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               fontMetrics().elidedText(it.Caption, Qt::ElideRight, cw));
     // the open mark at the right
     p.drawText(QRect(w - 30, r.top(), 24, kHeaderHeight), Qt::AlignCenter,
                it.Open ? QStringLiteral("▲") : QStringLiteral("▼"));
   }
+}
+
+bool CollapsibleList::viewportEvent(QEvent* e) {
+  // a caption cut short is shown whole in a tip over its header
+  if (e->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const int index = ItemAt(help->pos().y() + verticalScrollBar()->value());
+    if (index >= 0 && ShownCaption(index) != Caption(index))
+      QToolTip::showText(help->globalPos(), Caption(index), viewport(), HeaderRect(index));
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(e);
 }
 
 void CollapsibleList::resizeEvent(QResizeEvent* e) {

@@ -49,7 +49,8 @@ class CollapsibleList : public QAbstractScrollArea {
   int BodyCount() const;
 
   QString Caption(int index) const;
-  // The caption as the header shows it at the present width.
+  // The caption as the header shows it at the present width (beside its
+  // image); one cut short is shown whole in a tip over its header.
   QString ShownCaption(int index) const;
   // The header of the item in viewport coordinates (it may lie outside
   // the viewport).
@@ -71,6 +72,7 @@ class CollapsibleList : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
+  bool viewportEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -85,6 +87,9 @@ class CollapsibleList : public QAbstractScrollArea {
   void Relayout();
   int ItemAt(int contentY) const;
   int BodyHeight(const TItem& it) const;
+  // Where the caption starts (after the image) and how wide it may be.
+  static int CaptionLeft(const TItem& it);
+  int CaptionWidth(const TItem& it) const;
 
   std::vector<TItem> FItems;
   std::vector<int> FTops;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/DataGrid.h"
+#include "platform/DataGridDelegate.h"
 #include "platform/Skin.h"
 #include "ui/uControlFun.h"
 #include "ui/uDm.h"
@@ -73,6 +74,7 @@ void TGridInfo::FillData() {
   FGrid->ClearRows();
   FGrid->SetRowCount(1);
   FCptWigth = 0;
+  FValueNeeds.assign(static_cast<size_t>(FColCount / 2), 0);
   // Captions right, values left; the set is rebuilt with the cells.
   auto captions = std::make_shared<std::vector<std::pair<int, int>>>();
   FGrid->OnAlign = [captions](int col, int row, Qt::Alignment& a) {
@@ -91,6 +93,11 @@ void TGridInfo::FillData() {
       if (colSpan > 1 || rowSpan > 1) FGrid->MergeCells(p.Col + 1, p.Row, colSpan, rowSpan);
       FGrid->SetCells(p.Col + 1, p.Row, Q(p.Vlu));
       FCptWigth = std::max(FCptWigth, TCon::GetTextWidth(measure, p.Cpt));
+      // A value in one column asks that column for its whole text.
+      if (colSpan == 1 && p.Col % 2 == 0 && !p.Vlu.empty()) {
+        int& need = FValueNeeds[static_cast<size_t>(p.Col / 2)];
+        need = std::max(need, TCon::GetTextWidth(measure, p.Vlu) + 2 * hsp::DataGridDelegate::kTextPad + 2);
+      }
     }
   } catch (...) {
     FGrid->EndUpdate();
@@ -101,13 +108,47 @@ void TGridInfo::FillData() {
   FGrid->EndUpdate();
 }
 
+std::vector<int> TGridInfo::ValueWidths(const std::vector<int>& zNeeds, int zRoom) {
+  const int n = static_cast<int>(zNeeds.size());
+  std::vector<int> widths(zNeeds.size(), 0);
+  if (n == 0) return widths;
+  zRoom = std::max(0, zRoom);
+  long long sum = 0;
+  for (int need : zNeeds) sum += std::max(0, need);
+  if (sum <= zRoom) {
+    // Room for every value: what is left over shared alike.
+    const int extra = static_cast<int>((zRoom - sum) / n);
+    for (int i = 0; i < n; ++i) widths[static_cast<size_t>(i)] = std::max(0, zNeeds[static_cast<size_t>(i)]) + extra;
+    return widths;
+  }
+  // Too little room: no column wider than a cap, the cap as high as the room
+  // allows, so that short values stay whole and the longest give way.
+  std::vector<int> sorted(zNeeds);
+  for (int& v : sorted) v = std::max(0, v);
+  std::sort(sorted.begin(), sorted.end());
+  int left = zRoom, cap = 0;
+  for (int i = 0; i < n; ++i) {
+    const int rest = n - i;
+    if (static_cast<long long>(sorted[static_cast<size_t>(i)]) * rest >= left) {
+      cap = left / rest;
+      break;
+    }
+    left -= sorted[static_cast<size_t>(i)];
+  }
+  for (int i = 0; i < n; ++i) widths[static_cast<size_t>(i)] = std::min(std::max(0, zNeeds[static_cast<size_t>(i)]), cap);
+  return widths;
+}
+
 void TGridInfo::AutoSize() {
   const int n = FColCount / 2;
   if (n <= 0) return;
-  const int w = std::max(0, (FGrid->viewport()->width() - n * FCptWigth) / n);
+  std::vector<int> needs(FValueNeeds);
+  needs.resize(static_cast<size_t>(n), 0);
+  const std::vector<int> values = ValueWidths(needs, FGrid->viewport()->width() - n * FCptWigth);
   FGrid->BeginUpdate();
   for (int r = 0; r < FGrid->RowCount(); ++r) FGrid->SetRowHeights(r, FGrid->DefaultRowHeight());
-  for (int c = 0; c < FColCount; ++c) FGrid->SetColWidths(c, c % 2 == 0 ? FCptWigth : w);
+  for (int c = 0; c < FColCount; ++c)
+    FGrid->SetColWidths(c, c % 2 == 0 ? FCptWigth : c / 2 < n ? values[static_cast<size_t>(c / 2)] : 0);
   FGrid->EndUpdate();
 }
 

@@ -7,7 +7,9 @@
 // rows: the caption stands in column Col, the value in Col + 1 .. Col + ColS,
 // both over RowS rows from Row. Captions normally stand in even columns.
 // Every caption column is as wide as the widest caption + 20; the value
-// columns share the rest of the grid's width, on every resize.
+// columns share the rest of the grid's width, on every resize: each as wide
+// as its widest value standing in that column alone, what is left shared
+// alike; when the width is short, the longest values give way first.
 //
 // The grid is taken over: no border, no header rows or row-number column, no
 // lines between cells, no selection, rows 27 pixels high, laid over its whole
@@ -38,9 +40,13 @@ class TGridInfo {
   // Shows the pairs; a value reaching past the last column stops with
   // "列超出" (TCon::Err), the pairs before it shown.
   void FillData();
-  // Caption columns FCptWigth wide, value columns sharing the rest; every
-  // row the default height.
+  // Caption columns FCptWigth wide, value columns sharing the rest
+  // (ValueWidths); every row the default height.
   void AutoSize();
+  // The widths of the value columns in zRoom pixels for values that need
+  // zNeeds: every need met and the rest shared alike when they fit, else no
+  // column wider than the largest cap the room allows (needs under it met).
+  static std::vector<int> ValueWidths(const std::vector<int>& zNeeds, int zRoom);
   void ASGResize() { AutoSize(); }
   // Even columns in grey, odd columns in the edit text colour.
   void GetCellColor(int ACol, int ARow, hsp::GridCellStyle& style) const;
@@ -58,5 +64,7 @@ class TGridInfo {
   hsp::DataGrid* FGrid;
   int FColCount;
   std::vector<TPair> FData;
+  // Per value column: the widest value standing in it alone, padding within.
+  std::vector<int> FValueNeeds;
   int FCptWigth = 0;
 };

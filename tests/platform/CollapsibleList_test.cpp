@@ -1,8 +1,11 @@
 // The collapsible list: bodies made only when their item is first opened and
 // kept after, several items open at once, clicks and keys on the headers,
 // items below an open one moved down by its body, captions cut to the width
-// less 50.
+// less 50 and the image, a cut caption shown whole in a tip.
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,4 +108,31 @@ TEST(CollapsibleList, CaptionCutToTheWidthLess50) {
   EXPECT_TRUE(shown.startsWith(QStringLiteral("19-05-01")));
   EXPECT_LE(h.list->fontMetrics().horizontalAdvance(shown), h.list->viewport()->width() - 50);
   EXPECT_EQ(h.list->ShownCaption(1), QStringLiteral("短"));
+}
+
+// A caption beside an image is cut to what the header paints (the image taken
+// off too), and the header of a cut caption shows it whole in a tip; a whole
+// caption shows none.
+TEST(CollapsibleList, ACutCaptionIsShownWholeInATip) {
+  ListHost h(0, 200);
+  QPixmap image(24, 24);
+  image.fill(Qt::red);
+  const QString longText = QStringLiteral("26-12-15 23:43[25分钟] 报价 样品 合同 付款方式");
+  h.list->AddItem(longText, image);
+  h.list->AddItem(QStringLiteral("短"), image);
+  const QString shown = h.list->ShownCaption(0);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("26-12-15")));
+  EXPECT_LE(h.list->fontMetrics().horizontalAdvance(shown), h.list->viewport()->width() - 50 - 24 - 6);
+  EXPECT_EQ(h.list->ShownCaption(1), QStringLiteral("短"));
+  EXPECT_EQ(h.list->ShownCaption(2), QString());
+
+  auto tipOver = [&](int index) {
+    const QPoint at = h.list->HeaderRect(index).center();
+    QHelpEvent e(QEvent::ToolTip, at, h.list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(h.list->viewport(), &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tipOver(1), QString());
+  EXPECT_EQ(tipOver(0), longText);
+  QToolTip::hideText();
 }

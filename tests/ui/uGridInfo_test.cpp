@@ -141,4 +141,46 @@ TEST_F(GridInfoTest, CaptionColumnsTakeTheWidestCaption) {
   EXPECT_EQ(grid->ColWidths(0), widest + 20);
 }
 
+// The value columns' widths: needs met and the rest shared when they fit;
+// when short, the short values stay whole and the longest give way.
+TEST(GridInfoWidths, ValueColumnsTakeWhatTheirValuesNeed) {
+  struct TCase {
+    std::vector<int> needs;
+    int room;
+    std::vector<int> widths;
+  } cases[] = {
+      {{120, 90, 80, 50}, 400, {135, 105, 95, 65}},  // 60 left over, 15 each
+      {{0, 0, 0}, 300, {100, 100, 100}},             // nothing shown: shared alike
+      {{120, 90, 80, 50}, 340, {120, 90, 80, 50}},   // just room
+      {{200, 90, 80, 50}, 320, {100, 90, 80, 50}},   // the long one gives way
+      {{200, 150, 40, 10}, 250, {100, 100, 40, 10}}, // two long ones share what is left
+      {{100, 100}, 50, {25, 25}},
+      {{100, 100}, -10, {0, 0}},
+      {{}, 100, {}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(TGridInfo::ValueWidths(c.needs, c.room), c.widths) << c.room;
+}
+
+// A long value (a date with its time) beside short ones in a grid too narrow
+// to give every value column the same width it needs: it is shown whole.
+TEST_F(GridInfoTest, ALongValueIsShownWholeBesideShortOnes) {
+  TGridInfo info(grid, 8);
+  panel.resize(700, 140);
+  Show();
+  const std::string when = "2026-12-15 23:47:05";
+  info.AddData("最后跟踪：", when, 0, 1, 0, 1);
+  info.AddData("跟踪次数：", "1", 0, 1, 2, 1);
+  info.AddData("创建于：", "2026-12-15", 0, 1, 4, 1);
+  info.AddData("客户等级：", "有意向", 0, 1, 6, 1);
+  info.FillData();
+  const int need = panel.fontMetrics().horizontalAdvance(QString::fromStdString(when)) + 2 * 3;
+  const int equal = (grid->viewport()->width() - 4 * info.CptWigth()) / 4;
+  ASSERT_LT(equal, need) << "the grid should be too narrow for equal columns";
+  EXPECT_GE(grid->ColWidths(1), need);
+  EXPECT_GE(grid->ColWidths(5), panel.fontMetrics().horizontalAdvance(QStringLiteral("2026-12-15")) + 2 * 3);
+  int sum = 0;
+  for (int c = 0; c < 8; ++c) sum += grid->ColWidths(c);
+  EXPECT_LE(sum, grid->viewport()->width());
+}
+
 }  // namespace

@@ -547,11 +547,12 @@ void BM_SaveAssembly(benchmark::State& state) {
 // args: history lines, audit (1 save and audit, 0 save only)
 BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 // (the assembly after the sale of the same history, which is written once for both)
-BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(10)->UseManualTime()->Unit(
+// (30 saves each: the goals on growth and ratio rest on medians of a few ms)
+BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_SaveAssembly)->Arg(100000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(10)->UseManualTime()->Unit(
+BENCHMARK(BM_SaveAssembly)->Arg(100000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_SaveAssembly)->Arg(1000000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAssembly)->Arg(1000000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCH_MAIN_WITH_GOALS();

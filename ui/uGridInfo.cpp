@@ -113,6 +113,12 @@ std::vector<int> TGridInfo::ValueWidths(const std::vector<int>& zNeeds, int zRoo
   std::vector<int> widths(zNeeds.size(), 0);
   if (n == 0) return widths;
   zRoom = std::max(0, zRoom);
+  // Alike while that cuts no value.
+  const int alike = zRoom / n;
+  if (std::all_of(zNeeds.begin(), zNeeds.end(), [alike](int need) { return need <= alike; })) {
+    widths.assign(zNeeds.size(), alike);
+    return widths;
+  }
   long long sum = 0;
   for (int need : zNeeds) sum += std::max(0, need);
   if (sum <= zRoom) {

@@ -7,9 +7,10 @@
 // rows: the caption stands in column Col, the value in Col + 1 .. Col + ColS,
 // both over RowS rows from Row. Captions normally stand in even columns.
 // Every caption column is as wide as the widest caption + 20; the value
-// columns share the rest of the grid's width, on every resize: each as wide
-// as its widest value standing in that column alone, what is left shared
-// alike; when the width is short, the longest values give way first.
+// columns share the rest of the grid's width alike, on every resize. Where
+// that would cut a value standing in one column alone, each value column is
+// as wide as its widest such value and what is left is shared alike; when
+// even that is short, the longest values give way first.
 //
 // The grid is taken over: no border, no header rows or row-number column, no
 // lines between cells, no selection, rows 27 pixels high, laid over its whole
@@ -44,8 +45,9 @@ class TGridInfo {
   // (ValueWidths); every row the default height.
   void AutoSize();
   // The widths of the value columns in zRoom pixels for values that need
-  // zNeeds: every need met and the rest shared alike when they fit, else no
-  // column wider than the largest cap the room allows (needs under it met).
+  // zNeeds: alike when that meets every need; else every need met and the
+  // rest shared alike when they fit; else no column wider than the largest
+  // cap the room allows (needs under it met).
   static std::vector<int> ValueWidths(const std::vector<int>& zNeeds, int zRoom);
   void ASGResize() { AutoSize(); }
   // Even columns in grey, odd columns in the edit text colour.

@@ -149,8 +149,9 @@ TEST(GridInfoWidths, ValueColumnsTakeWhatTheirValuesNeed) {
     int room;
     std::vector<int> widths;
   } cases[] = {
-      {{120, 90, 80, 50}, 400, {135, 105, 95, 65}},  // 60 left over, 15 each
-      {{0, 0, 0}, 300, {100, 100, 100}},             // nothing shown: shared alike
+      {{120, 90, 80, 50}, 480, {120, 120, 120, 120}},  // alike cuts nothing
+      {{0, 0, 0}, 301, {100, 100, 100}},
+      {{120, 90, 80, 50}, 400, {135, 105, 95, 65}},    // alike cuts the first: 60 left over, 15 each
       {{120, 90, 80, 50}, 340, {120, 90, 80, 50}},   // just room
       {{200, 90, 80, 50}, 320, {100, 90, 80, 50}},   // the long one gives way
       {{200, 150, 40, 10}, 250, {100, 100, 40, 10}}, // two long ones share what is left

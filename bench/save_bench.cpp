@@ -87,7 +87,7 @@ const std::string kAcc = "F0000000000000000000000000000001";
 // it read from the file, printed after each benchmark (stderr), most time
 // first. HS_SAVE_WAL=<folder>: the file and its log copied there right
 // after the untimed save whose pages are counted, so that the pages it wrote
-// can be told apart by table and index.
+// can be told apart by table and index (bench/wal_pages.py).
 struct TSaveProfile {
   static bool Wanted() {
     static const bool wanted = std::getenv("HS_SAVE_PROFILE") != nullptr;

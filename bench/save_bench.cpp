@@ -11,7 +11,9 @@
 // and an issue (sale, 8 pieces) over 20 commodities in one depot, ten lines
 // to a document, older than the sale, with the links and the balance rows
 // that costing makes of them (an issue takes the oldest pieces left, so 2
-// pieces of every pair stay on hand and the early receipts are used up);
+// pieces of every pair stay on hand and the early receipts are used up),
+// every row as a synchronisation leaves it (uploaded: the program
+// synchronises after every save, so a user's file holds few rows to send);
 // then every key is costed once, as posting its documents would have (the
 // costing finds the links as they are and writes its checkpoints;
 // history_relinked counts the links it had to change, 0 when the history is
@@ -197,8 +199,10 @@ void History(long long lines) {
   if (lines <= 0) return;
   const long long pairs = lines / 2;
   const int64_t t0 = TUserMain::LocalToStamp(Today() - 400);
-  const std::string fixed = "1001, 1, 1, 202601, 1";  // UserCode, AccBookID, AffltID, AccPer, State
-  const std::string fixedCols = "UserCode, AccBookID, AffltID, AccPer, State";
+  // the rows as a synchronisation leaves them: uploaded (UpdateCt 1), as in a
+  // user's file, where the program synchronises after every save
+  const std::string fixed = "1001, 1, 1, 202601, 1, 1";  // UserCode, AccBookID, AffltID, AccPer, State, UpdateCt
+  const std::string fixedCols = "UserCode, AccBookID, AffltID, AccPer, State, UpdateCt";
   auto id = [](const char* tag, const std::string& n) {
     return std::string("CAST(printf('") + tag + "%015d', " + n + ") AS BLOB)";
   };

@@ -1,8 +1,8 @@
 #include "platform/CollapsibleList.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>

@@ -689,7 +689,13 @@ TEST_F(PaySrPage, SwitchingToAnotherSettlementAsksWhenEdited) {
     Tick(GridRowOf(doc));
     Click("T_SaveNew");
     ASSERT_TRUE(page->OnPageOne()) << page->PIC()->Mess();
-    ids.push_back(TJons::S(page->PIC()->Nav().InvList().At(page->PIC()->Nav().InvList().Length() - 1), "ID"));
+    // the settlement just saved: the one the list did not hold before (the
+    // list runs newest first by the second of the change, so two saves in
+    // one second may come in either order)
+    const size_t before = ids.size();
+    for (const ISuperObject& r : page->PIC()->Nav().InvList())
+      if (std::find(ids.begin(), ids.end(), TJons::S(r, "ID")) == ids.end()) ids.push_back(TJons::S(r, "ID"));
+    ASSERT_EQ(ids.size(), before + 1);
   }
   ASSERT_EQ(page->PIC()->Nav().InvList().Length(), 2u) << "today's settlements of the type";
   page->PIF()->SwitchInv(ids[1]);

@@ -10,6 +10,9 @@
 //   grid part:     the swap, the fill, the first paint and the scroll alone,
 //                  for 10,000 and for 100,000 rows (it should not grow with
 //                  the rows);
+//   query again:   over a list showing 100,000 rows, the main thread's part
+//                  (the take of the new rows over the former ones, the fill,
+//                  the first paint), within 0.1 s;
 //   sort:          the grid sorted by a text column;
 //   copy of Data:  the copy of the rows a tool button hands the route
 //                  (a counter, no goal);
@@ -25,11 +28,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchGoals.h"
 #include "BenchLines.h"
 #include "BenchRaw.h"
+#include "core/uReleaseLater.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
 #include "platform/DataGrid.h"
@@ -237,6 +242,41 @@ void BM_GridPartByRows(benchmark::State& state) {
   if (rows == bench::kRows && partOf10k > 0)
     bench::Goal("grid part of 100,000 rows / grid part of 10,000 rows", (gridPart / n) / partOf10k, 2);
 }
+// A query again over a list showing 100,000 rows, as the page does it: the
+// read on a thread of its own (untimed), then on the main thread the take of
+// its rows over the former ones, the fill and the first paint of the grid,
+// which shows the controller's rows themselves. Goal: the main thread's part
+// within 0.1 s (letting go of the former rows took about 150 ms of it).
+void BM_QueryAgainOverALongList(benchmark::State& state) {
+  App();
+  TListFile f(bench::kRows);
+  TInvListC c(kGroup);
+  TListGrid view;
+  view.gridE.GridData()->SetDataRow(&c.DataList());
+  c.QryData(Query());
+  view.gridE.GridData()->FillGridData(false);
+  std::vector<double> mains;
+  for (auto _ : state) {
+    std::shared_ptr<TListRead> read = c.PrepareRead(TInvListC::rdQuery, Query());
+    std::thread task([&] { c.RunRead(*read); });
+    task.join();
+    const auto t0 = TClock::now();
+    c.TakeRead(*read);
+    read.reset();
+    view.gridE.GridData()->FillGridData(false);
+    QImage first = view.grid.grab().toImage();
+    const double s = Seconds(t0);
+    benchmark::DoNotOptimize(first);
+    if (view.grid.DataRowCount() != bench::kRows) state.SkipWithError("row count");
+    mains.push_back(s);
+    state.SetIterationTime(s);
+    WaitReleased();
+  }
+  state.counters["main_s"] = bench::Median(mains);
+  bench::GoalSeconds("main thread's part of a query again over a list of 100,000 rows", bench::Median(mains), 0.1);
+}
+BENCHMARK(BM_QueryAgainOverALongList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->Iterations(3)->Unit(
     benchmark::kMillisecond);
 

@@ -1,10 +1,14 @@
 #include "ui/uInvListC.h"
 
+#include "core/uReleaseLater.h"
 #include "core/uRouteRegistry.h"
 
 TInvListC::TInvListC(int pTypeGID) : TBaseLC(pTypeGID), qPrintPam(ISuperObject::Array()) {}
 
-TInvListC::~TInvListC() { qListRoute.reset(); }
+TInvListC::~TInvListC() {
+  qListRoute.reset();
+  ReleaseLater(std::move(qDataList));
+}
 
 void TInvListC::CreateClass() {
   if (!qListRoute) qListRoute = RouteRegistry().CreateListRoute(QryClass(), TypeGID());
@@ -36,8 +40,15 @@ void TInvListC::ClearPrintPam() { qPrintPam = ISuperObject::Array(); }
 
 bool TInvListC::TakeRows(const ISuperObject& zRows) {
   if (zRows.IsNil()) return false;
-  qDataList = zRows;
+  SetDataList(zRows);
   return true;
+}
+
+void TInvListC::SetDataList(const ISuperObject& v) {
+  ISuperObject next = v;  // v may be qDataList itself
+  ISuperObject former = std::move(qDataList);
+  qDataList = std::move(next);
+  ReleaseLater(std::move(former));
 }
 
 bool TInvListC::QryData(const ISuperObject& zQryPam) {

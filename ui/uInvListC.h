@@ -41,7 +41,8 @@ class TInvListC : public TBaseLC {
   // The rows the grid shows. The grid keeps the address of the variable, so
   // the array it paints from is always the one held here.
   ISuperObject& DataList() { return qDataList; }
-  void SetDataList(const ISuperObject& v) { qDataList = v; }
+  // The rows shown before are freed off this thread (ReleaseLater).
+  void SetDataList(const ISuperObject& v);
   // The copy of the rows a tool button hands the route: a new array, so the
   // route may drop or reorder its rows without changing the page's list;
   // the rows themselves are shared. Nil while there is no row array.

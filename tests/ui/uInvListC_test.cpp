@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/uReleaseLater.h"
 #include "core/uRouteRegistry.h"
 #include "core/uSQLiteDB.h"
 #include "shell/uRecordNo.h"
@@ -148,6 +149,33 @@ TEST_F(InvListCTest, ABackgroundReadChangesNothingUntilTaken) {
     EXPECT_TRUE(c.TakeRead(*again)) << kind;
     EXPECT_EQ(Codes(c.DataList()), kListed) << kind;
   }
+}
+
+// A long list the page showed is freed off the thread that takes the next
+// read (the main thread), and when the page goes; the rows taken stay.
+TEST_F(InvListCTest, ALongListLetGoOfIsFreedOffThePagesThread) {
+  ISuperObject longList = ISuperObject::Array();
+  for (size_t i = 0; i < kReleaseLaterFrom + 1; ++i) longList.Add(ISuperObject::Parse(R"({"sr_Code":"XS1"})"));
+  ReleaseLater(ISuperObject());  // the last let go of: here
+  {
+    TInvListC c(kGroup);
+    c.SetDataList(longList);
+    longList = ISuperObject();
+    // the same rows again are kept, not let go of
+    c.SetDataList(c.DataList());
+    EXPECT_EQ(c.DataList().Length(), kReleaseLaterFrom + 1);
+    EXPECT_TRUE(c.QryData(Query()));
+    WaitReleased();
+    EXPECT_NE(LastReleaseThread(), std::this_thread::get_id());
+    EXPECT_EQ(Codes(c.DataList()), kListed);
+
+    c.SetDataList(ISuperObject::Parse(R"([{"sr_Code":"XS9"}])"));
+    WaitReleased();
+    EXPECT_EQ(LastReleaseThread(), std::this_thread::get_id());  // a short list at once
+    for (size_t i = 0; i < kReleaseLaterFrom; ++i) c.DataList().Add(ISuperObject::Parse(R"({"sr_Code":"XS2"})"));
+  }
+  WaitReleased();
+  EXPECT_NE(LastReleaseThread(), std::this_thread::get_id());
 }
 
 TEST_F(InvListCTest, PrintParametersStayWithTheQueryTheyWentWith) {

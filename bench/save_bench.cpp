@@ -218,10 +218,17 @@ void History(long long lines) {
                     "WITH RECURSIVE s(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM s WHERE k < " +
                     std::to_string(pairs - 1) + ") INSERT INTO hp SELECT k, k / " + std::to_string(kCms) + ", k % " +
                     std::to_string(kCms) + " FROM s;");
-  SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_Auditing, " +
+  const std::string cust = TSqlMerge::X(kCust);
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_CustID, sr_Auditing, " +
                     fixedCols + ") SELECT " + id("P", "k / 10") + ", 102, 'H' || (k / 10), '2025-01-01', " + depot +
-                    ", 1, " + fixed + " FROM hp WHERE k % 10 = 0 UNION ALL SELECT " + id("S", "k / 10") +
-                    ", 202, 'S' || (k / 10), '2025-01-01', " + depot + ", 1, " + fixed + " FROM hp WHERE k % 10 = 0;");
+                    ", NULL, 1, " + fixed + " FROM hp WHERE k % 10 = 0 UNION ALL SELECT " + id("S", "k / 10") +
+                    ", 202, 'S' || (k / 10), '2025-01-01', " + depot + ", " + cust + ", 1, " + fixed +
+                    " FROM hp WHERE k % 10 = 0;");
+  // each sale's item of its customer (the one of every sale here), paid, as
+  // a shop's walk-in customer has one for every sale
+  SQLiteDB->ExecSql("INSERT INTO f_customer (fc_ID, fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, " +
+                    fixedCols + ") SELECT " + id("S", "k / 10") + ", 202, " + cust + ", '2025-01-01', 960, 0, " + fixed +
+                    " FROM hp WHERE k % 10 = 0;");
   const std::string line =
       "INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, sre_Amount, "
       "sre_BAmount, sre_CostNum, sre_CostAmount, sre_Time, sre_OldTime, sre_Auditing, " + fixedCols + ") SELECT ";

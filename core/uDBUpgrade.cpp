@@ -416,6 +416,10 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       {7, "按月保存的购销汇总", BringToV7},
       {8, "库存明细的插入触发器", BringToV8},
       {9, "库存明细的成本检查点更新触发器", BringToV9},
+      // step 10: the index of a partner's open items its balance sums
+      SqlUpgradeStep(10, "往来单位未结单据的索引",
+                     "CREATE INDEX IF NOT EXISTS ix_f_customer_open ON f_customer (fc_CustID, UserCode)"
+                     " WHERE State = 1 AND fc_RsdAmount > 0;"),
   };
   return steps;
 }

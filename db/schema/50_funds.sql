@@ -77,6 +77,10 @@ CREATE TABLE f_customer (
   AccPer INTEGER, UserCode INTEGER, AffltID INTEGER, AccBookID INTEGER, UpdateCt INTEGER DEFAULT 0, UpdateDate TEXT, UserID BLOB, UserDID BLOB, State INTEGER DEFAULT 1
 );
 CREATE INDEX ix_f_customer_cust ON f_customer (fc_CustID, State);
+-- A partner's items still open, which its balance sums after every posting
+-- (core/uPartnerBalance): only those rows, not every item the partner ever
+-- had (a shop's walk-in customer has one for every sale, nearly all paid).
+CREATE INDEX ix_f_customer_open ON f_customer (fc_CustID, UserCode) WHERE State = 1 AND fc_RsdAmount > 0;
 
 -- Applications of fund entries to open items.
 CREATE TABLE f_customee (

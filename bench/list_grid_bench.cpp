@@ -217,31 +217,37 @@ void BM_ReadAndShow(benchmark::State& state) {
 BENCHMARK(BM_ReadAndShow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The grid part for 10,000 and 100,000 rows, each beside the raw scan of
-// its own rows; the part itself should stay about the same.
+// its own rows; the part itself should stay about the same. Each goal rests
+// on the medians of five iterations: the first one after the book is written
+// and read may take several times the others' at either size (a grid made anew
+// shows its rows in the time of the later iterations).
 void BM_GridPartByRows(benchmark::State& state) {
   App();
   const int rows = static_cast<int>(state.range(0));
   TListFile f(rows);
   TInvListC c(kGroup);
   TListGrid view;
-  double gridPart = 0, raw = 0;
+  std::vector<double> parts, raws;
   size_t rowsRead = 0;
   for (auto _ : state) {
-    raw += RawOfListRead(f, c, rowsRead);
+    raws.push_back(RawOfListRead(f, c, rowsRead));
     view.Show(ISuperObject::Array());
     const double s = view.Show(c.DataList());
-    gridPart += s;
+    parts.push_back(s);
     state.SetIterationTime(s);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["grid_part_s"] = gridPart / n;
-  state.counters["raw_scan_s"] = raw / n;
+  const double gridPart = bench::Median(parts), raw = bench::Median(raws);
+  state.counters["grid_part_s"] = gridPart;
+  state.counters["raw_scan_s"] = raw;
   static double partOf10k = 0;
-  if (rows == 10000) partOf10k = gridPart / n;
+  if (rows == 10000) partOf10k = gridPart;
   bench::Goal("grid part of " + std::string(rows == 10000 ? "10,000" : "100,000") + " rows / raw scan of them", gridPart / raw, 0.25);
   if (rows == bench::kRows && partOf10k > 0)
-    bench::Goal("grid part of 100,000 rows / grid part of 10,000 rows", (gridPart / n) / partOf10k, 2);
+    bench::Goal("grid part of 100,000 rows / grid part of 10,000 rows", gridPart / partOf10k, 2);
 }
+BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->Iterations(5)->Unit(
+    benchmark::kMillisecond);
+
 // A query again over a list showing 100,000 rows, as the page does it: the
 // read on a thread of its own (untimed), then on the main thread the take of
 // its rows over the former ones, the fill and the first paint of the grid,
@@ -276,9 +282,6 @@ void BM_QueryAgainOverALongList(benchmark::State& state) {
   bench::GoalSeconds("main thread's part of a query again over a list of 100,000 rows", bench::Median(mains), 0.1);
 }
 BENCHMARK(BM_QueryAgainOverALongList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->Iterations(3)->Unit(
-    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 #include "core/uReleaseLater.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
 namespace {
+
+// Set once the releaser has ended at exit: a holder destroyed after it (an
+// object of static life) lets go of its handle at once.
+std::atomic<bool> gReleaserGone{false};
 
 // One thread, started with the first large handle; at exit it lets go of
 // what is still queued and ends.
@@ -17,6 +22,7 @@ class TReleaser {
     }
     FWake.notify_all();
     if (FThread.joinable()) FThread.join();
+    gReleaserGone = true;
   }
 
   void Add(ISuperObject&& v) {
@@ -85,6 +91,10 @@ size_t ElementsOf(const ISuperObject& v) {
 }  // namespace
 
 void ReleaseLater(ISuperObject&& zValue) {
+  if (gReleaserGone) {
+    zValue = ISuperObject();
+    return;
+  }
   if (ElementsOf(zValue) >= kReleaseLaterFrom) {
     Releaser().Add(std::move(zValue));
     return;
@@ -93,6 +103,8 @@ void ReleaseLater(ISuperObject&& zValue) {
   Releaser().NoteHere();
 }
 
-void WaitReleased() { Releaser().Wait(); }
+void WaitReleased() {
+  if (!gReleaserGone) Releaser().Wait();
+}
 
-std::thread::id LastReleaseThread() { return Releaser().Last(); }
+std::thread::id LastReleaseThread() { return gReleaserGone ? std::thread::id() : Releaser().Last(); }

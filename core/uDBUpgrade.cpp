@@ -420,6 +420,10 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       SqlUpgradeStep(10, "往来单位未结单据的索引",
                      "CREATE INDEX IF NOT EXISTS ix_f_customer_open ON f_customer (fc_CustID, UserCode)"
                      " WHERE State = 1 AND fc_RsdAmount > 0;"),
+      // step 11: the index of a commodity's latest cost price
+      SqlUpgradeStep(11, "商品最近进价的索引",
+                     "CREATE INDEX IF NOT EXISTS ix_i_price_cost ON i_price (pc_CmID, UserCode, pc_CostDate)"
+                     " WHERE State = 1 AND pc_CostDate IS NOT NULL AND pc_CostDate <> '';"),
   };
   return steps;
 }

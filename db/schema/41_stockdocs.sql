@@ -26,6 +26,11 @@ CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
 CREATE INDEX ix_m_stockrecord_date ON m_stockrecord (sr_TypeID, sr_Date, UpdateDate);
 -- The latest price of a commodity.
 CREATE INDEX ix_i_price_cm ON i_price (pc_CmID, UserCode);
+-- The latest cost price of a commodity, which every line saved reads for its
+-- provisional cost: its rows with a cost price, by date, the latest found
+-- first, never every partner's row of the commodity (a commodity sold to
+-- thousands of customers has a row for each, none with a cost price).
+CREATE INDEX ix_i_price_cost ON i_price (pc_CmID, UserCode, pc_CostDate) WHERE State = 1 AND pc_CostDate IS NOT NULL AND pc_CostDate <> '';
 -- The lines of one batch or serial number of a commodity in a depot (the
 -- batch and serial stock of the view i_invsnend_v, the pick lists). Only
 -- lines with a number have an index entry: most lines have none, and

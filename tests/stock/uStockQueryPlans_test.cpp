@@ -30,7 +30,7 @@ namespace {
 
 // The tables whose rows grow with the history.
 const std::set<std::string> kBigTables = {"m_stockrecorde", "m_stockrecord", "i_invacce", "i_invaccp", "i_inv",
-                                          "i_invckpt", "f_customer"};
+                                          "i_invckpt", "f_customer", "i_price"};
 
 // The statements of the triggers on the big tables, their NEW. and OLD.
 // values taken as parameters.
@@ -162,7 +162,8 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
           {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
           {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},
           {"the balance row of a commodity in a depot", R"(FROM i_inv\s+WHERE .*i_CmID = )", {"ix_i_inv_cm"}},
-          {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cm"}},
+          // through the commodity's index it would read every partner's row
+          {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cost"}},
           // every item a partner ever had (one a document) would be read
           // through the partner's index
           {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)", {"ix_f_customer_open"}},

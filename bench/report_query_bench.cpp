@@ -21,9 +21,10 @@
 // have a goal on their growth with the book as well: their time over this
 // book beside their time over a book of a tenth of its lines, at most 2
 // times, each the median of kInARow reads one after the other (again_ms),
-// so that both sizes are read with the cache the reads leave. The smaller book is read by a run of this program of its own
-// (HS_BENCH_REPORT_LINES set to a tenth, HS_BENCH_REPORT_SMALL set), before
-// this run's book is written; its medians come back on its output.
+// so that both sizes are read with the cache the reads leave. The smaller
+// book is read by a run of this program of its own (HS_BENCH_REPORT_LINES
+// set to a tenth, HS_BENCH_REPORT_SMALL set), before this run's book is
+// written; its medians come back on its output.
 // HS_BENCH_REPORT_GROWTH=0 leaves that run out.
 // The stock reports read the months before their day as the program keeps
 // them (core/uStockMonth); the first read after the history is written

@@ -24,7 +24,7 @@ CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID) WHERE LENGTH(
 CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
 -- Today's documents of a type, newest change first.
 CREATE INDEX ix_m_stockrecord_date ON m_stockrecord (sr_TypeID, sr_Date, UpdateDate);
--- The latest price of a commodity.
+-- The price rows of a commodity (its tip in the pickers).
 CREATE INDEX ix_i_price_cm ON i_price (pc_CmID, UserCode);
 -- The latest cost price of a commodity, which every line saved reads for its
 -- provisional cost: its rows with a cost price, by date, the latest found

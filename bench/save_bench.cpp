@@ -80,6 +80,7 @@ using bench::TClock;
 
 constexpr int kCms = 20;
 constexpr int kPageSaves = 14;
+constexpr int kReturnEvery = 20;  // every twentieth sale line of a commodity comes back in part
 const std::string kDepot = "D0000000000000000000000000000001";
 const std::string kCust = "A0000000000000000000000000000001";
 const std::string kAcc = "F0000000000000000000000000000001";
@@ -249,10 +250,30 @@ void History(long long lines) {
                       id("I", "p.k") + " AS o, " + firstNum + " AS n, p.k AS k, 0 AS s FROM hp AS p UNION ALL SELECT " +
                       id("R", last + " * " + std::to_string(kCms) + " + p.c") + ", " + id("I", "p.k") + ", " +
                       lastNum + ", p.k, 1 FROM hp AS p WHERE " + last + " > " + first + ") ORDER BY k, s;");
-  // the balance rows: 2 pieces at 5 of every pair
+  // Every twentieth sale line of each commodity comes back in part: a return
+  // made from it of one piece at its cost, a little after it, ten lines to a
+  // return document, with the customer's item of each return document
+  // (settled), as a shop's returns leave them. Return r is that of pair k
+  // with k / 20 a multiple of 20: r = (k / 400) * 20 + k % 20.
+  const std::string returned = "(p.m % " + std::to_string(kReturnEvery) + " = 0)";
+  const std::string r = "((p.k / " + std::to_string(kCms * kReturnEvery) + ") * " + std::to_string(kCms) + " + p.c)";
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_CustID, sr_Auditing, " +
+                    fixedCols + ") SELECT " + id("Q", r + " / 10") + ", 223, 'T' || (" + r + " / 10), '2025-01-01', " +
+                    depot + ", " + cust + ", 1, " + fixed + " FROM hp AS p WHERE " + returned + " AND " + r +
+                    " % 10 = 0;");
+  SQLiteDB->ExecSql("INSERT INTO f_customer (fc_ID, fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, " +
+                    fixedCols + ") SELECT " + id("Q", r + " / 10") + ", 223, " + cust + ", '2025-01-01', -120, 0, " +
+                    fixed + " FROM hp AS p WHERE " + returned + " AND " + r + " % 10 = 0;");
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_SREID, sre_TypeID, sre_CmID, sre_DepotID, "
+                    "sre_Num, sre_BNum, sre_Amount, sre_BAmount, sre_CostNum, sre_CostAmount, sre_Time, sre_OldTime, "
+                    "sre_Auditing, " + fixedCols + ") SELECT " + id("B", "p.k") + ", " + id("Q", r + " / 10") + ", " +
+                    id("I", "p.k") + ", 223, " + cm + ", " + depot + ", 1, 1, 12, 12, 1, 5, " + time + " + 15, " + time +
+                    " + 15, 1, " + fixed + " FROM hp AS p WHERE " + returned + " ORDER BY p.k;");
+  // the balance rows: 2 pieces at 5 of every pair, and the piece of each return
   SQLiteDB->ExecSql("INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Price, " + fixedCols +
-                    ") SELECT " + id("V", "p.c") + ", " + cm + ", " + depot + ", 2.0 * COUNT(*), 10.0 * COUNT(*), 5, " +
-                    fixed + " FROM hp AS p GROUP BY p.c;"
+                    ") SELECT " + id("V", "p.c") + ", " + cm + ", " + depot + ", 2.0 * COUNT(*) + SUM(" + returned +
+                    "), 10.0 * COUNT(*) + 5.0 * SUM(" + returned + "), 5, " + fixed +
+                    " FROM hp AS p GROUP BY p.c;"
                     "DROP TABLE hp; DROP TABLE hc;");
   tx.Commit();
 }

@@ -424,6 +424,13 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       SqlUpgradeStep(11, "商品最近进价的索引",
                      "CREATE INDEX IF NOT EXISTS ix_i_price_cost ON i_price (pc_CmID, UserCode, pc_CostDate)"
                      " WHERE State = 1 AND pc_CostDate IS NOT NULL AND pc_CostDate <> '';"),
+      // step 12: the returns' index holds each return's source after its
+      // commodity, so that the costing finds the returns of the issues it
+      // read without reading every return of the commodity
+      SqlUpgradeStep(12, "退货成本来源的索引",
+                     "DROP INDEX IF EXISTS ix_m_stockrecorde_returns;"
+                     "CREATE INDEX ix_m_stockrecorde_returns ON m_stockrecorde (sre_CmID, sre_SREID)"
+                     " WHERE sre_TypeID IN (222, 223);"),
   };
   return steps;
 }

@@ -42,6 +42,10 @@ constexpr int64_t kNone = std::numeric_limits<int64_t>::min();  // no new checkp
 // page is four times the last. Most postings after a checkpoint take from
 // the first few, and each row read costs its way through the costing view.
 constexpr size_t kFirstPage = 8;
+// Issues of a load up to which their returns are looked up by source, and
+// the sources bound to one statement (below the engine's 999 values).
+constexpr size_t kReturnsBySourceUpTo = 1024;
+constexpr size_t kSourcesPerStatement = 128;
 // Rows of a key's read after which it is counted for the progress.
 constexpr size_t kCountAfter = 4096;
 
@@ -665,30 +669,64 @@ void TCostSession::ReadWindow(const TInvCostKeyID& k, const std::string& keyText
   }
 }
 
-// Returns made from the issues of the key take their cost from them.
+// Returns made from the issues of the key take their cost from them. The
+// returns of a commodity are found by their source (the returns' index holds
+// it after the commodity): a load of a few issues, as every posting at the
+// end of a key makes, looks up the returns of those issues alone, whose
+// number does not grow with the history; a load of many issues (a run from
+// far back) reads every return of the commodity once. Both keep the same
+// returns, each source's in the order it was stored.
 void TCostSession::ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInfo& info) {
-  if (d.Rows.empty()) return;
-  SQLiteDB->ForEachRow(
+  std::vector<const std::string*> issues;
+  for (const TCostRow& r : d.Rows)
+    if (r.Dir == TCostDir::Out) issues.push_back(&r.ID);
+  if (issues.empty()) return;
+  const std::string select =
       "SELECT HEX(sre_ID), HEX(sre_SREID), HEX(sre_DepotID), HEX(sre_CmID), sre_IMEI, sre_CostNum, sre_Time FROM " +
-          TSqlMerge::T(diSRE) + " WHERE sre_CmID = ? AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) +
-          "," + std::to_string(rectype::kSalesReturnFromDoc) + ") AND State = 1 AND sre_Auditing = 1",
-      {TSqlArg::Id(k.CmID)}, [&](sqlite3_stmt* st) {
-        const std::string source = ColText(st, 1);
-        auto src = d.Pos.find(source);
-        if (src == d.Pos.end() || d.Rows[size_t(src->second)].Dir != TCostDir::Out) return;
-        const std::string rk =
-            TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
-        info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5), sqlite3_column_int64(st, 6)});
-      });
+      TSqlMerge::T(diSRE) + " WHERE sre_CmID = ? AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) + "," +
+      std::to_string(rectype::kSalesReturnFromDoc) + ") AND State = 1 AND sre_Auditing = 1";
+  auto take = [&](sqlite3_stmt* st) {
+    const std::string source = ColText(st, 1);
+    auto src = d.Pos.find(source);
+    if (src == d.Pos.end() || d.Rows[size_t(src->second)].Dir != TCostDir::Out) return;
+    const std::string rk =
+        TInvAuditDBIOBase::KeyOf(ColText(st, 2), ColText(st, 3), RecoverySqlStr(ColText(st, 4))).Text();
+    info.Returns[source].push_back({ColText(st, 0), rk, sqlite3_column_double(st, 5), sqlite3_column_int64(st, 6)});
+  };
+  if (issues.size() > kReturnsBySourceUpTo) {
+    SQLiteDB->ForEachRow(select, {TSqlArg::Id(k.CmID)}, take);
+    return;
+  }
+  // A few statement shapes (a lot's last id repeated up to its size), each
+  // prepared once for the connection.
+  for (size_t from = 0; from < issues.size(); from += kSourcesPerStatement) {
+    const size_t n = std::min(kSourcesPerStatement, issues.size() - from);
+    size_t shape = 8;
+    while (shape < n) shape *= 4;
+    std::string sql = select + " AND sre_SREID IN (?";
+    TSqlArgs args{TSqlArg::Id(k.CmID)};
+    args.reserve(shape + 1);
+    for (size_t i = 0; i < shape; ++i) {
+      if (i) sql += ",?";
+      args.push_back(TSqlArg::Id(*issues[from + std::min(i, n - 1)]));
+    }
+    SQLiteDB->ForEachRow(sql + ")", args, take);
+  }
 }
 
+// Whether the key has a posted return made from no issue: NULL, '' and X''
+// stand for no source (as LENGTH(IFNULL(sre_SREID, '')) = 0 tells them),
+// each looked up in the returns' index rather than read among the returns.
 bool TCostSession::HasSourceless(const TInvCostKeyID& k) {
   bool any = false;
-  SQLiteDB->ForEachRow("SELECT 1 FROM " + TSqlMerge::T(diSRE) + " INDEXED BY ix_m_stockrecorde_returns WHERE " +
+  const std::string part = "SELECT 1 FROM " + TSqlMerge::T(diSRE) + " INDEXED BY ix_m_stockrecorde_returns WHERE " +
                            KeyWhere(k, "") + " AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) + "," +
-                           std::to_string(rectype::kSalesReturnFromDoc) +
-                           ") AND LENGTH(IFNULL(sre_SREID, '')) = 0 AND State = 1 AND sre_Auditing = 1 LIMIT 1",
-                       KeyArgs(k), [&](sqlite3_stmt*) { any = true; });
+                           std::to_string(rectype::kSalesReturnFromDoc) + ") AND State = 1 AND sre_Auditing = 1";
+  TSqlArgs args = KeyArgs(k);
+  const TSqlArgs keyArgs = args;
+  args.insert(args.end(), keyArgs.begin(), keyArgs.end());
+  SQLiteDB->ForEachRow(part + " AND sre_SREID IS NULL UNION ALL " + part + " AND sre_SREID IN ('', X'') LIMIT 1", args,
+                       [&](sqlite3_stmt*) { any = true; });
   return any;
 }
 

@@ -348,6 +348,56 @@ TEST_F(Costing, ReturnsFromNoSaleTakeTheCostOfTheLineTheyFollow) {
   AuditDoc(L("d3"), false);
   EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), 0, 1e-5);
   EXPECT_EQ(SourcelessDiff(), "");
+  // The same whichever way the file holds that the return has no source.
+  for (const char* none : {"NULL", "''", "X''"}) {
+    SCOPED_TRACE(none);
+    clear();
+    Post({{L("p1"), L("d1"), 102, kCmF, kDepotA, 10, 700, 100}, {L("r"), L("d4"), 222, kCmF, kDepotA, 1, 90, 150}});
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_SREID = " + none + " WHERE sre_ID = " + TSqlMerge::X(L("r")));
+    Post({{L("s1"), L("d3"), 202, kCmF, kDepotA, 4, 0, 400}});
+    EXPECT_NEAR(Col(L("r"), "sre_CostAmount"), 70, 1e-5);
+  }
+}
+
+// A return made from a sale follows the sale's cost, into whichever depot
+// it came back, whether the run that
+// changes it read few of the key's issues (a change near the end of a long
+// key: the returns of those issues looked up) or many (a receipt dated back
+// to its start: every return of the commodity read).
+TEST_F(Costing, ReturnsFollowTheirSalesInShortAndLongRuns) {
+  constexpr int kSales = 1100;
+  std::vector<TLine> lines{{L("p1"), L("d1"), 102, kCmF, kDepotA, kSales - 5, kSales - 5, 100}};
+  for (int i = 0; i < kSales; ++i)
+    lines.push_back({Id('B', i), L("ds"), 202, kCmF, kDepotA, 1, 0, 200 + 2 * i});
+  // the last five sales take from a late purchase at 2.00
+  lines.push_back({L("p2"), L("d2"), 102, kCmF, kDepotA, 10, 20, 200 + 2 * (kSales - 5) - 1});
+  // posted at once: the key costed in one run, as posting its documents leaves it
+  for (const TLine& l : lines) Save(l);
+  {
+    TTransaction tx;
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_Auditing = 1, sre_OldTime = sre_Time");
+    io.ReckonKeys({{TInvAuditDBIOBase::KeyOf(kDepotA, kCmF, ""), 0}});
+    tx.Commit();
+  }
+  // both come back into the other depot: a run of the sales' key reaches them
+  // through the sales it re-costs
+  Post({{L("r1"), L("dr1"), 223, kCmF, kDepotB, 1, 0, 5000, Id('B', 5)},
+        {L("r2"), L("dr2"), 223, kCmF, kDepotB, 1, 0, 5001, Id('B', kSales - 3)}});
+  EXPECT_NEAR(Col(L("r1"), "sre_CostAmount"), 1, 1e-6);
+  EXPECT_NEAR(Col(L("r2"), "sre_CostAmount"), 2, 1e-6);
+
+  // the late purchase re-priced: a run over the last few lines
+  SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CostAmount = 40 WHERE sre_ID = " + TSqlMerge::X(L("p2")));
+  AuditDoc(L("d2"));
+  EXPECT_LT(io.LastStats().RowsLoaded, 100u);
+  EXPECT_NEAR(Col(L("r2"), "sre_CostAmount"), 4, 1e-6);
+  EXPECT_NEAR(Col(L("r1"), "sre_CostAmount"), 1, 1e-6);
+
+  // a purchase at 3.00 dated before everything: every sale takes from it
+  Post({{L("p0"), L("d0"), 102, kCmF, kDepotA, kSales, 3 * kSales, 50}});
+  EXPECT_GT(io.LastStats().RowsLoaded, size_t(kSales));
+  EXPECT_NEAR(Col(L("r1"), "sre_CostAmount"), 3, 1e-6);
+  EXPECT_NEAR(Col(L("r2"), "sre_CostAmount"), 3, 1e-6);
 }
 
 // ---------------------------------------------------------------------------

@@ -157,7 +157,10 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
            {"ix_m_stockrecorde_key", "ix_i_invacce_in_sums", "sqlite_autoindex_m_stockrecorde_1"}},
           {"the links of the line whose posting started the run", R"(FROM i_invacce WHERE ive_InID = )",
            {"ix_i_invacce_in_sums"}},
-          {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))", {"ix_m_stockrecorde_returns"}},
+          // by their sources: every return of the commodity would be read
+          // at every posting of it
+          {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))",
+           {R"(ix_m_stockrecorde_returns \(sre_CmID=\? AND sre_SREID)"}},
           {"a posted line by its id", R"(FROM i_inve_vn WHERE sre_ID = )", {"sqlite_autoindex_m_stockrecorde_1"}},
           {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
           {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},

@@ -12,12 +12,15 @@
 // to a document, older than the sale, with the links and the balance rows
 // that costing makes of them (an issue takes the oldest pieces left, so 2
 // pieces of every pair stay on hand and the early receipts are used up),
-// every row as a synchronisation leaves it (uploaded: the program
+// and a return of one piece made from every twentieth sale line of each
+// commodity, every row as a synchronisation leaves it (uploaded: the program
 // synchronises after every save, so a user's file holds few rows to send);
 // then every key is costed once, as posting its documents would have (the
 // costing finds the links as they are and writes its checkpoints;
 // history_relinked counts the links it had to change, 0 when the history is
-// as costing makes it). The file then gets the statistics the program takes
+// as costing makes it; the returns' pieces, older than the receipts' pieces
+// left, are taken first, so it relinks the issues after the first return).
+// The file then gets the statistics the program takes
 // of a file written in bulk (bench::AsTheProgramKeepsIt). One history of
 // each size serves both benchmarks of that size.
 // The sale has one line per commodity, so its audit re-costs and

@@ -24,7 +24,9 @@
 // of a file written in bulk (bench::AsTheProgramKeepsIt). One history of
 // each size serves both benchmarks of that size.
 // The sale has one line per commodity, so its audit re-costs and
-// re-balances 20 keys of the history.
+// re-balances 20 keys of the history. At 100,000 lines the sale also on a
+// history whose first return of each commodity was entered without the sale
+// it came from (BM_SaveSaleSourceless).
 //
 // Every iteration saves a new sale after one untimed save (a warm page
 // cache, as for a user who keeps saving). The record-type catalogue is read
@@ -199,7 +201,7 @@ void MasterRows() {
 // issue of pair m takes pieces 8m + 1 .. 8m + 8 of the key's receipts in
 // order: from receipt 8m / 10, and from receipt (8m + 7) / 10 when that is
 // the next one. Ids: a tag and the number, 16 bytes, ascending as written.
-void History(long long lines) {
+void History(long long lines, bool sourceless) {
   if (lines <= 0) return;
   const long long pairs = lines / 2;
   const int64_t t0 = TUserMain::LocalToStamp(Today() - 400);
@@ -267,10 +269,14 @@ void History(long long lines) {
   SQLiteDB->ExecSql("INSERT INTO f_customer (fc_ID, fc_TypeID, fc_CustID, fc_Date, fc_Amount, fc_RsdAmount, " +
                     fixedCols + ") SELECT " + id("Q", r + " / 10") + ", 223, " + cust + ", '2025-01-01', -120, 0, " +
                     fixed + " FROM hp AS p WHERE " + returned + " AND " + r + " % 10 = 0;");
+  // (sourceless: each commodity's first return entered without its sale, as
+  // a return taken back over the counter is)
+  const std::string noSource = sourceless ? "p.k < " + std::to_string(kCms) : std::string("0");
   SQLiteDB->ExecSql("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_SREID, sre_TypeID, sre_CmID, sre_DepotID, "
                     "sre_Num, sre_BNum, sre_Amount, sre_BAmount, sre_CostNum, sre_CostAmount, sre_Time, sre_OldTime, "
-                    "sre_Auditing, " + fixedCols + ") SELECT " + id("B", "p.k") + ", " + id("Q", r + " / 10") + ", " +
-                    id("I", "p.k") + ", 223, " + cm + ", " + depot + ", 1, 1, 12, 12, 1, 5, " + time + " + 15, " + time +
+                    "sre_Auditing, " + fixedCols + ") SELECT " + id("B", "p.k") + ", " + id("Q", r + " / 10") +
+                    ", CASE WHEN " + noSource + " THEN NULL ELSE " + id("I", "p.k") + " END, CASE WHEN " + noSource +
+                    " THEN 222 ELSE 223 END, " + cm + ", " + depot + ", 1, 1, 12, 12, 1, 5, " + time + " + 15, " + time +
                     " + 15, 1, " + fixed + " FROM hp AS p WHERE " + returned + " ORDER BY p.k;");
   // the balance rows: 2 pieces at 5 of every pair, and the piece of each return
   SQLiteDB->ExecSql("INSERT INTO i_inv (i_ID, i_CmID, i_DepotID, i_Num, i_Amount, i_Price, " + fixedCols +
@@ -285,23 +291,25 @@ void History(long long lines) {
 // size (one at a time), with a copy of its file for the raw inserts.
 struct THistoryDB {
   long long Lines = -1;
+  bool Sourceless = false;
   std::unique_ptr<TTestDB> DB;
   std::unique_ptr<TTempDir> RawDir;
   double PrepareSeconds = 0, CostSeconds = 0;
   size_t Relinked = 0;
 };
 
-THistoryDB& HistoryOf(long long lines) {
+THistoryDB& HistoryOf(long long lines, bool sourceless = false) {
   static THistoryDB h;
-  if (h.Lines == lines) return h;
+  if (h.Lines == lines && h.Sourceless == sourceless) return h;
   TSaveProfile::Install();
   h.RawDir.reset();
   h.DB.reset();
   h.DB = std::make_unique<TTestDB>();
   h.Lines = lines;
+  h.Sourceless = sourceless;
   MasterRows();
   const auto t0 = TClock::now();
-  History(lines);
+  History(lines, sourceless);
   h.PrepareSeconds = Seconds(t0);
   // The history as costing leaves it when its documents are posted: each key
   // costed once over all its lines.
@@ -477,11 +485,9 @@ std::pair<double, double> TimeSaves(benchmark::State& state, bench::TRawDB& raw,
   return {save, rawMedian};
 }
 
-void BM_SaveSale(benchmark::State& state) {
-  const long long history = state.range(0);
-  const bool audit = state.range(1) != 0;
+void SaveSale(benchmark::State& state, long long history, bool audit, bool sourceless) {
   TTestLogon logon;
-  THistoryDB& h = HistoryOf(history);
+  THistoryDB& h = HistoryOf(history, sourceless);
   TUserMain book;
   SignOn(book, audit);
   bench::TRawDB raw(h.RawDir->File("raw.db"));
@@ -501,11 +507,18 @@ void BM_SaveSale(benchmark::State& state) {
     return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
   };
   saveOne();  // untimed: the page caches warm
-  const auto [save, rawMedian] =
-      TimeSaves(state, raw, "sale_" + std::to_string(history) + (audit ? "_audit" : "_noaudit"), saveOne);
+  const auto [save, rawMedian] = TimeSaves(
+      state, raw,
+      "sale_" + std::to_string(history) + (audit ? "_audit" : "_noaudit") + (sourceless ? "_sourceless" : ""), saveOne);
   state.counters["prepare_s"] = h.PrepareSeconds;
   state.counters["cost_s"] = h.CostSeconds;
   state.counters["history_relinked"] = static_cast<double>(h.Relinked);
+  if (sourceless) {
+    bench::Goal("save and audit of a 20-line sale at 100,000 lines of history, each commodity with a return "
+                "entered without its sale / raw INSERT of its rows",
+                save / rawMedian, 3);
+    return;
+  }
   if (!audit || history == 0) return;
   static std::map<long long, double> saveAt;
   saveAt[history] = save;
@@ -515,6 +528,14 @@ void BM_SaveSale(benchmark::State& state) {
   if (saveAt.count(100000) && saveAt.count(1000000))
     bench::Goal("save and audit at 1,000,000 lines of history / at 100,000", saveAt[1000000] / saveAt[100000], 1.25);
 }
+
+void BM_SaveSale(benchmark::State& state) { SaveSale(state, state.range(0), state.range(1) != 0, false); }
+
+// The same history with each commodity's first return entered without the
+// sale it came from: a key holding such a return is read and costed whole
+// at every posting of it, so this save grows with the key (5 saves: each
+// takes about a second and a half at 100,000 lines).
+void BM_SaveSaleSourceless(benchmark::State& state) { SaveSale(state, state.range(0), true, true); }
 
 
 // An assembly of a new commodity from one piece of each of the 20
@@ -586,6 +607,7 @@ BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(20)->UseManualTim
 BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_SaveAssembly)->Arg(100000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSaleSourceless)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_SaveAssembly)->Arg(1000000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -397,6 +397,29 @@ void BringToV9(sqlite3* db) {
   Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
 }
 
+// Step 13: the deliveries of an order line one row each (m_orderdelivery),
+// which a posting sums for the one order line it asks for, and m_orderend
+// summing them (before, every posted order line and delivery summed every
+// delivery of the file through the grouped view); the index of the open
+// order lines, which the balance row's ordered and sold figures count. The
+// views as db/views/40_stock.sql makes them; the figures are the same.
+void BringToV13(sqlite3* db) {
+  static const std::string stockviews =
+#include "core/uDBStockViews.inc"
+      ;
+  auto viewOf = [&](const std::string& name) {
+    const size_t from = stockviews.find("CREATE VIEW " + name + " AS");
+    const size_t end = from == std::string::npos ? from : stockviews.find(";\n", from);
+    if (end == std::string::npos) throw std::runtime_error("no view " + name + " in the views");
+    return stockviews.substr(from, end + 1 - from);
+  };
+  Run(db, "DROP VIEW IF EXISTS m_orderend; DROP VIEW IF EXISTS m_orderdelivery;");
+  Run(db, viewOf("m_orderdelivery"));
+  Run(db, viewOf("m_orderend"));
+  Run(db, "CREATE INDEX IF NOT EXISTS ix_m_stockrecorde_open ON m_stockrecorde (sre_CmID, sre_DepotID, sre_TypeID)\n"
+          "  WHERE sre_TypeID IN (101, 121, 201, 221) AND sre_IsEnd < 2;");
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -431,6 +454,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      "DROP INDEX IF EXISTS ix_m_stockrecorde_returns;"
                      "CREATE INDEX ix_m_stockrecorde_returns ON m_stockrecorde (sre_CmID, sre_SREID)"
                      " WHERE sre_TypeID IN (222, 223);"),
+      {13, "订单明细执行数量的视图与未完成订单明细的索引", BringToV13},
   };
   return steps;
 }

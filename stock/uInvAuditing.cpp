@@ -116,11 +116,18 @@ void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDep
   WriteBalance(*this, zCmID, zDepotID, row);
 }
 
+// What the deliveries of the order line o carried out (m_orderend's SumNum,
+// 0 without one), summed over that line's deliveries alone.
+static std::string DoneOf() {
+  return "IFNULL((SELECT SUM(d.Num) FROM m_orderdelivery AS d WHERE d.sre_PurEID = o.sre_ID), 0)";
+}
+
 double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
-  const std::string sql = "SELECT IFNULL(SUM(MAX(o.sre_BNum - IFNULL(d.SumNum, 0), 0)), 0) AS N FROM " +
-                          S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
-                          " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_TypeID = ? AND " + KeyWhere("o") +
-                          " AND o.State = 1 AND o.sre_Auditing = 1 AND o.sre_IsEnd < 2";
+  // the open order lines through their own index (its conditions written out)
+  const std::string sql = "SELECT IFNULL(SUM(MAX(o.sre_BNum - " + DoneOf() + ", 0)), 0) AS N FROM " + S::T(diSRE) +
+                          " AS o WHERE o.sre_TypeID = ? AND " + KeyWhere("o") +
+                          " AND o.sre_TypeID IN (101, 121, 201, 221) AND o.sre_IsEnd < 2"
+                          " AND o.State = 1 AND o.sre_Auditing = 1";
   TSqlArgs args{zTypeID};
   for (TSqlArg& a : KeyArgs(zCmID, zDepotID)) args.push_back(std::move(a));
   return std::max(TJons::DV(SQLiteDB->QueryRow(sql, args), "N"), 0.0);
@@ -129,9 +136,8 @@ double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDep
 bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return false;
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
-  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, IFNULL(d.SumNum, 0) AS Done FROM " +
-                                             S::T(diSRE) + " AS o LEFT JOIN " + S::T(diOrderEnd) +
-                                             " AS d ON d.sre_PurEID = o.sre_ID WHERE o.sre_ID = ?",
+  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done FROM " + S::T(diSRE) +
+                                             " AS o WHERE o.sre_ID = ?",
                                          {id});
   if (TJons::IsNull(line)) return false;
   ISuperObject row = ISuperObject::Object();

@@ -22,6 +22,12 @@ CREATE INDEX ix_m_stockrecorde_key ON m_stockrecorde (sre_CmID, sre_DepotID, sre
 -- the engine needs to use a partial index.
 CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID) WHERE LENGTH(sre_PurEID) > 0;
 CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
+-- The open order lines of a commodity in a depot by type, which every posted
+-- order line and delivery counts again for the balance row's ordered and sold
+-- figures: only lines of an order not yet completed have an entry, and the
+-- statement asks for both conditions in these very words.
+CREATE INDEX ix_m_stockrecorde_open ON m_stockrecorde (sre_CmID, sre_DepotID, sre_TypeID)
+  WHERE sre_TypeID IN (101, 121, 201, 221) AND sre_IsEnd < 2;
 -- Today's documents of a type, newest change first.
 CREATE INDEX ix_m_stockrecord_date ON m_stockrecord (sr_TypeID, sr_Date, UpdateDate);
 -- The price rows of a commodity (its tip in the pickers).

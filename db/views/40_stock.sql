@@ -49,28 +49,39 @@ SELECT c.*, c.sre_CostNum - c.CostNum AS SurNum, c.sre_CostAmount - c.CostAmount
 CREATE VIEW i_inve_vi AS SELECT * FROM i_inve_vn WHERE re_InOut = -1;
 CREATE VIEW i_inve_vo AS SELECT * FROM i_inve_vn WHERE re_InOut = 1;
 
--- Per order line the quantity (in base units) already delivered by valid,
--- audited lines made from it. A return made from such a delivery carries the
--- same order line and takes its quantity back: a line whose direction
--- (re_Refund) is the opposite of the order's counts negatively. Lines of
--- other orders made from an order line are no deliveries. SumAmount is the
--- delivered amount, signed as SumNum; CountNum counts the delivering
--- documents and MaxDate is the date of the last of them (returns are no
--- deliveries there).
-CREATE VIEW m_orderend AS
-SELECT e.sre_PurEID,
-       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END) AS SumNum,
-       SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_Amount ELSE e.sre_Amount END) AS SumAmount,
-       COUNT(DISTINCT CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE e.sre_SRID END) AS CountNum,
-       MAX(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE h.sr_Date END) AS MaxDate
+-- Each delivery of an order line: a valid, audited line made from it
+-- (sre_PurEID) that is not a line of another order made from it (re_Type 2
+-- or more), its base quantity and amount signed: a return made from such a
+-- delivery carries the same order line and takes its quantity back, so a
+-- line whose direction (re_Refund) is the opposite of the order's
+-- (IsBack) counts negatively. One row a line: a statement that asks for the
+-- deliveries of one order line (sre_PurEID = ?) reads those alone, through
+-- ix_m_stockrecorde_pure, where the grouped m_orderend is summed over every
+-- delivery of the file first (the engine pushes no condition into a grouped
+-- view).
+CREATE VIEW m_orderdelivery AS
+SELECT e.sre_PurEID, e.sre_SRID, h.sr_Date,
+       IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 AS IsBack,
+       CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END AS Num,
+       CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_Amount ELSE e.sre_Amount END AS Amount
   FROM m_stockrecorde AS e
   LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
   LEFT JOIN m_stockrecorde AS o ON o.sre_ID = e.sre_PurEID
   LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID
   LEFT JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
  WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0
-   AND IFNULL(r.re_Type, 2) >= 2
- GROUP BY e.sre_PurEID;
+   AND IFNULL(r.re_Type, 2) >= 2;
+
+-- Per order line the quantity (in base units) already delivered and its
+-- amount, signed as m_orderdelivery signs them; CountNum counts the
+-- delivering documents and MaxDate is the date of the last of them (returns
+-- are no deliveries there).
+CREATE VIEW m_orderend AS
+SELECT sre_PurEID, SUM(Num) AS SumNum, SUM(Amount) AS SumAmount,
+       COUNT(DISTINCT CASE WHEN IsBack THEN NULL ELSE sre_SRID END) AS CountNum,
+       MAX(CASE WHEN IsBack THEN NULL ELSE sr_Date END) AS MaxDate
+  FROM m_orderdelivery
+ GROUP BY sre_PurEID;
 
 -- The list texts of the document list: per document (per source row for the
 -- log) the comma-separated JSON objects of its lines, of its fund entries and

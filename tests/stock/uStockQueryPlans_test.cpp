@@ -143,6 +143,12 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
     save(Doc(202, s1, Day(0), kCust, {{Id('E', 3), kCm1, 5, 60}}, {{2301, 20}}, Day(0)), "sale saved again");
     save(Doc(298, tr, Day(0), "", {{Id('E', 5), kCm1, 3, 0}}), "transfer");
     save(Doc(202, s2, Day(0), kCust, {{Id('E', 7), kCm2, 2, 20}}), "sale to void");
+    // a sales order and a delivery of part of it
+    const std::string so = Id('4', 1), dl = Id('4', 2);
+    save(Doc(201, so, Day(0), kCust, {{Id('E', 8), kCm1, 3, 36}}), "sales order");
+    TLine delivered{Id('E', 9), kCm1, 1, 12};
+    delivered.PurEID = Id('E', 8);
+    save(Doc(202, dl, Day(0), kCust, {delivered}), "delivery");
     ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s2 + R"(","State":2})")));
     texts = log.Texts();
   }
@@ -167,6 +173,11 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
           {"the balance row of a commodity in a depot", R"(FROM i_inv\s+WHERE .*i_CmID = )", {"ix_i_inv_cm"}},
           // through the commodity's index it would read every partner's row
           {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cost"}},
+          // every open order line of the commodity and depot among all its
+          // lines; what each delivered among every delivery of the file
+          {"the open order lines of a commodity in a depot", R"(o\.sre_TypeID IN \(101, 121, 201, 221\))",
+           {"ix_m_stockrecorde_open", "ix_m_stockrecorde_pure"}},
+          {"what an order line's deliveries carried out", R"(AS o WHERE o\.sre_ID = \?)", {"ix_m_stockrecorde_pure"}},
           // every item a partner ever had (one a document) would be read
           // through the partner's index
           {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)", {"ix_f_customer_open"}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "StockFixture.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -112,4 +114,73 @@ TEST_F(StockViews, ListTextsParseAsJsonArraysAlsoWithQuotesInTexts) {
   EXPECT_DOUBLE_EQ(sum, 105);
   ISuperObject cash = TJons::GetJArrRow("srf_SbjCode", 2301, pays);
   EXPECT_EQ(cash.S("fa_Name"), "现金");
+}
+
+// The deliveries of an order line, one row each, summed per order line as the
+// grouped view of every delivery summed them before (its statement kept
+// here): returns made from a delivery taken back, a return order's returns
+// counted forward, lines of another order made from an order line, deleted
+// and unaudited lines and lines of no order left out; the dates and
+// documents counted of deliveries only. What one order line's deliveries
+// carried out, asked for that line alone, is its SumNum, 0 without one.
+TEST_F(StockViews, OrderDeliveriesSummedPerLineAreTheFormerGroupingOfEveryDelivery) {
+  const std::string so = Id('7', 1), po = Id('7', 2), ro = Id('7', 3), idle = Id('7', 4);
+  int doc = 0, line = 0;
+  auto put = [&](int type, double num, double amount, const std::string& purE, const std::string& date,
+                 int state = 1, int audited = 1) {
+    const std::string sr = Id('5', ++doc);
+    Put(diSR, R"({"sr_ID":")" + sr + R"(","sr_TypeID":)" + std::to_string(type) + R"(,"sr_Date":")" + date + R"("})");
+    Put(diSRE, R"({"sre_ID":")" + Id('8', ++line) + R"(","sre_SRID":")" + sr + R"(","sre_TypeID":)" +
+                   std::to_string(type) + R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_BNum":)" + std::to_string(num) + R"(,"sre_Amount":)" + std::to_string(amount) +
+                   R"(,"State":)" + std::to_string(state) + R"(,"sre_Auditing":)" + std::to_string(audited) +
+                   R"(,"sre_PurEID":")" + purE + R"("})");
+  };
+  auto order = [&](const std::string& id, int type, double num) {
+    Put(diSRE, R"({"sre_ID":")" + id + R"(","sre_SRID":")" + Id('6', type) + R"(","sre_TypeID":)" +
+                   std::to_string(type) + R"(,"sre_CmID":")" + kCm1 + R"(","sre_DepotID":")" + kDepotA +
+                   R"(","sre_BNum":)" + std::to_string(num) + R"(,"State":1,"sre_Auditing":1})");
+  };
+  order(so, 201, 20);
+  order(po, 101, 30);
+  order(ro, 221, 5);
+  order(idle, 201, 8);
+  put(202, 6, 60, so, "2026-03-01");
+  put(202, 4, 44, so, "2026-03-09");
+  put(222, 1, 10, so, "2026-03-20");               // a return of a delivery: taken back, no delivery date
+  put(201, 3, 30, so, "2026-03-25");               // another order made from the order line
+  put(202, 9, 90, so, "2026-03-28", 0);            // deleted
+  put(202, 9, 90, so, "2026-03-29", 1, 0);         // not audited
+  put(202, 2, 20, "", "2026-03-30");               // of no order
+  put(102, 12, 120, po, "2026-02-02");
+  put(122, 2, 20, po, "2026-02-05");               // a purchase return of a receipt
+  put(222, 3, 33, ro, "2026-04-01");               // a return carried out for a return order
+  const std::string former =
+      "SELECT e.sre_PurEID,"
+      " SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END) AS SumNum,"
+      " SUM(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_Amount ELSE e.sre_Amount END) AS SumAmount,"
+      " COUNT(DISTINCT CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE e.sre_SRID END) AS CountNum,"
+      " MAX(CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN NULL ELSE h.sr_Date END) AS MaxDate"
+      " FROM m_stockrecorde AS e LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID"
+      " LEFT JOIN m_stockrecorde AS o ON o.sre_ID = e.sre_PurEID LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID"
+      " LEFT JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID"
+      " WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0"
+      " AND IFNULL(r.re_Type, 2) >= 2 GROUP BY e.sre_PurEID";
+  auto rows = [&](const std::string& from) {
+    return Q("SELECT HEX(sre_PurEID) AS id, SumNum, SumAmount, CountNum, MaxDate FROM (" + from + ") ORDER BY id")
+        .AsJSon();
+  };
+  const std::string now = rows("SELECT * FROM " + TSqlMerge::T(diOrderEnd)), was = rows(former);
+  EXPECT_EQ(now, was);
+  ISuperObject done = Q("SELECT HEX(o.sre_ID) AS id, IFNULL((SELECT SUM(d.Num) FROM m_orderdelivery AS d"
+                        " WHERE d.sre_PurEID = o.sre_ID), 0) AS Done FROM m_stockrecorde AS o WHERE o.sre_TypeID IN"
+                        " (101, 201, 221) AND o.sre_SRID IN (" + TSqlMerge::X(Id('6', 101)) + ", " +
+                        TSqlMerge::X(Id('6', 201)) + ", " + TSqlMerge::X(Id('6', 221)) + ")");
+  ASSERT_EQ(done.Length(), 4u);
+  std::map<std::string, double> want;
+  for (const ISuperObject& r : Q("SELECT HEX(sre_PurEID) AS id, SumNum FROM (" + former + ")")) want[r.S("id")] = r.D("SumNum");
+  EXPECT_DOUBLE_EQ(want[so], 9);   // 6 + 4 delivered, 1 taken back
+  EXPECT_DOUBLE_EQ(want[po], 10);  // 12 received, 2 returned
+  EXPECT_DOUBLE_EQ(want[ro], 3);
+  for (const ISuperObject& r : done) EXPECT_DOUBLE_EQ(r.D("Done"), want.count(r.S("id")) ? want[r.S("id")] : 0) << r.S("id");
 }

@@ -12,8 +12,9 @@
 // to a document, older than the sale, with the links and the balance rows
 // that costing makes of them (an issue takes the oldest pieces left, so 2
 // pieces of every pair stay on hand and the early receipts are used up),
-// and a return of one piece made from every twentieth sale line of each
-// commodity, every row as a synchronisation leaves it (uploaded: the program
+// a return of one piece made from every twentieth sale line of each
+// commodity, and a sales order of every tenth sale document, completed by
+// it, every row as a synchronisation leaves it (uploaded: the program
 // synchronises after every save, so a user's file holds few rows to send);
 // then every key is costed once, as posting its documents would have (the
 // costing finds the links as they are and writes its checkpoints;
@@ -26,7 +27,8 @@
 // The sale has one line per commodity, so its audit re-costs and
 // re-balances 20 keys of the history. At 100,000 lines the sale also on a
 // history whose first return of each commodity was entered without the sale
-// it came from (BM_SaveSaleSourceless).
+// it came from (BM_SaveSaleSourceless); at both sizes a 20-line sale
+// delivered from an open sales order (BM_SaveDelivery).
 //
 // Every iteration saves a new sale after one untimed save (a warm page
 // cache, as for a user who keeps saving). The record-type catalogue is read
@@ -244,6 +246,23 @@ void History(long long lines, bool sourceless) {
   SQLiteDB->ExecSql(line + id("I", "p.k") + ", " + id("S", "p.k / 10") + ", 202, " + cm + ", " + depot +
                     ", 8, 8, 96, 96, 8, 40, " + time + " + 10, " + time + " + 10, 1, " + fixed +
                     " FROM hp AS p ORDER BY p.k;");
+  // Every tenth sale document was delivered from a sales order of its ten
+  // lines, each order line completed by its delivery: the order (a little
+  // before the sale) and its lines, the sale's header naming the order and
+  // each of its lines its order line.
+  const std::string ordered = "(k / 10) % 10 = 0";
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_CustID, sr_Auditing, "
+                    "sr_IsEnd, " + fixedCols + ") SELECT " + id("O", "k / 10") + ", 201, 'D' || (k / 10), '2025-01-01', " +
+                    depot + ", " + cust + ", 1, 2, " + fixed + " FROM hp WHERE k % 10 = 0 AND " + ordered + ";"
+                    "UPDATE m_stockrecord SET sr_PurID = " + id("O", "CAST(SUBSTR(CAST(sr_ID AS TEXT), 2) AS INTEGER)") +
+                    " WHERE sr_TypeID = 202 AND CAST(SUBSTR(CAST(sr_ID AS TEXT), 2) AS INTEGER) % 10 = 0;");
+  SQLiteDB->ExecSql("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, "
+                    "sre_Amount, sre_BAmount, sre_Time, sre_Auditing, sre_IsEnd, " + fixedCols + ") SELECT " +
+                    id("N", "p.k") + ", " + id("O", "p.k / 10") + ", 201, " + cm + ", " + depot + ", 8, 8, 96, 96, " +
+                    time + " + 5, 1, 2, " + fixed + " FROM hp AS p WHERE (p.k / 10) % 10 = 0 ORDER BY p.k;"
+                    "UPDATE m_stockrecorde SET sre_PurEID = CAST('N' || SUBSTR(CAST(sre_ID AS TEXT), 2) AS BLOB)"
+                    " WHERE sre_TypeID = 202 AND sre_SRID IN (SELECT sr_ID FROM m_stockrecord WHERE sr_TypeID = 202"
+                    " AND sr_PurID IS NOT NULL);");
   // the receipt of the key's pair j: global pair j * 20 + c
   const std::string first = "((8 * p.m) / 10)", last = "((8 * p.m + 7) / 10)";
   const std::string firstNum = "(MIN(10 * " + first + " + 10, 8 * p.m + 8) - 8 * p.m)";
@@ -531,6 +550,56 @@ void SaveSale(benchmark::State& state, long long history, bool audit, bool sourc
 
 void BM_SaveSale(benchmark::State& state) { SaveSale(state, state.range(0), state.range(1) != 0, false); }
 
+// A 20-line sale delivered from an open sales order of the same 20
+// commodities (saved and audited once before timing, more than every sale
+// of the run takes), each line naming its order line: the posting completes
+// the order lines and counts the commodities' open orders again. Beside it
+// the same raw INSERT as the sale's. Goal: at most 3 times, as the sale.
+void BM_SaveDelivery(benchmark::State& state) {
+  const long long history = state.range(0);
+  TTestLogon logon;
+  THistoryDB& h = HistoryOf(history);
+  TUserMain book;
+  SignOn(book, true);
+  bench::TRawDB raw(h.RawDir->File("raw.db"));
+  static long long n = 40000000;
+  ISuperObject order = Sale(++n);
+  order.O("SR").SetI("sr_TypeID", 201);
+  order.O("SR").SetS("sr_Code", "XD" + std::to_string(n));
+  for (const ISuperObject& e : order.A("SRE")) {
+    e.SetI("sre_TypeID", 201);
+    for (const char* k : {"sre_Num", "sre_BNum"}) e.SetD(k, 1e6);
+  }
+  order.Delete("SRF");
+  order.Delete("SRFE");
+  order.SetI("IsAudit", 1);
+  const ISuperObject placed = DataPostEx.Save("InvDBSave", "ExSave", order);
+  if (!placed.O("SR").IsObject() || placed.O("SR").Count() == 0) {
+    state.SkipWithError(placed.AsJSon().c_str());
+    return;
+  }
+  auto saveOne = [&] {
+    ISuperObject req = Sale(++n);
+    req.O("SR").SetS("sr_PurID", order.O("SR").S("sr_ID"));
+    for (int i = 0; i < kCms; ++i) req.A("SRE").At(i).SetS("sre_PurEID", order.A("SRE").At(i).S("sre_ID"));
+    req.SetI("IsAudit", 1);
+    TSaveProfile::On() = true;
+    auto t = TClock::now();
+    ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
+    const double s = Seconds(t);
+    TSaveProfile::On() = false;
+    if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
+    const std::vector<bench::TRawRows> rows = RawRows(Sale(10000000 + n));
+    return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
+  };
+  saveOne();
+  const auto [save, rawMedian] = TimeSaves(state, raw, "delivery_" + std::to_string(history), saveOne);
+  const std::string lines = history == 100000 ? "100,000" : "1,000,000";
+  bench::Goal("save and audit of a 20-line delivery from a sales order at " + lines +
+                  " lines of history / raw INSERT of its rows",
+              save / rawMedian, 3);
+}
+
 // The same history with each commodity's first return entered without the
 // sale it came from: a key holding such a return is read and costed whole
 // at every posting of it, so this save grows with the key (5 saves: each
@@ -607,9 +676,11 @@ BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(20)->UseManualTim
 BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_SaveAssembly)->Arg(100000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDelivery)->Arg(100000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSaleSourceless)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSale)->Args({1000000, 1})->Args({1000000, 0})->Iterations(30)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_SaveAssembly)->Arg(1000000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDelivery)->Arg(1000000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCH_MAIN_WITH_GOALS();

@@ -231,6 +231,10 @@ void BM_GridPartByRows(benchmark::State& state) {
   size_t rowsRead = 0;
   for (auto _ : state) {
     raws.push_back(RawOfListRead(f, c, rowsRead));
+    // the former rows, which the read handed to the releasing thread, let go
+    // of before the grid is timed (what that costs the main thread is the
+    // query again's goal below)
+    WaitReleased();
     view.Show(ISuperObject::Array());
     const double s = view.Show(c.DataList());
     parts.push_back(s);

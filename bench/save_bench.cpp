@@ -562,7 +562,9 @@ void BM_SaveDelivery(benchmark::State& state) {
   TUserMain book;
   SignOn(book, true);
   bench::TRawDB raw(h.RawDir->File("raw.db"));
-  static long long n = 40000000;
+  // documents of its own: the raw rows beside (10,000,000 on) meet no other
+  // benchmark's saves or raw rows
+  static long long n = 70000000;
   ISuperObject order = Sale(++n);
   order.O("SR").SetI("sr_TypeID", 201);
   order.O("SR").SetS("sr_Code", "XD" + std::to_string(n));

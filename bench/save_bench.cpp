@@ -504,6 +504,25 @@ std::pair<double, double> TimeSaves(benchmark::State& state, bench::TRawDB& raw,
   return {save, rawMedian};
 }
 
+// One request saved through the gateway (its statements profiled when
+// asked), in seconds; an answer without the saved document ends the
+// benchmark with its text.
+double SaveTimed(benchmark::State& state, const char* route, const ISuperObject& req) {
+  TSaveProfile::On() = true;
+  const auto t = TClock::now();
+  const ISuperObject ans = DataPostEx.Save(route, "ExSave", req);
+  const double s = Seconds(t);
+  TSaveProfile::On() = false;
+  if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
+  return s;
+}
+
+// The rows of sale n inserted raw, in seconds (the baseline of a sale).
+double RawSale(bench::TRawDB& raw, long long n) {
+  const std::vector<bench::TRawRows> rows = RawRows(Sale(n));
+  return raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]});
+}
+
 void SaveSale(benchmark::State& state, long long history, bool audit, bool sourceless) {
   TTestLogon logon;
   THistoryDB& h = HistoryOf(history, sourceless);
@@ -516,14 +535,8 @@ void SaveSale(benchmark::State& state, long long history, bool audit, bool sourc
   auto saveOne = [&] {
     ISuperObject req = Sale(++n);
     req.SetI("IsAudit", audit ? 1 : 0);
-    TSaveProfile::On() = true;
-    auto t = TClock::now();
-    ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
-    const double s = Seconds(t);
-    TSaveProfile::On() = false;
-    if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
-    const std::vector<bench::TRawRows> rows = RawRows(Sale(10000000 + n));
-    return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
+    const double s = SaveTimed(state, "InvDBSave", req);
+    return std::make_pair(s, RawSale(raw, 10000000 + n));
   };
   saveOne();  // untimed: the page caches warm
   const auto [save, rawMedian] = TimeSaves(
@@ -575,24 +588,15 @@ void BM_SaveDelivery(benchmark::State& state) {
   order.Delete("SRF");
   order.Delete("SRFE");
   order.SetI("IsAudit", 1);
-  const ISuperObject placed = DataPostEx.Save("InvDBSave", "ExSave", order);
-  if (!placed.O("SR").IsObject() || placed.O("SR").Count() == 0) {
-    state.SkipWithError(placed.AsJSon().c_str());
-    return;
-  }
+  SaveTimed(state, "InvDBSave", order);
+  if (state.error_occurred()) return;
   auto saveOne = [&] {
     ISuperObject req = Sale(++n);
     req.O("SR").SetS("sr_PurID", order.O("SR").S("sr_ID"));
     for (int i = 0; i < kCms; ++i) req.A("SRE").At(i).SetS("sre_PurEID", order.A("SRE").At(i).S("sre_ID"));
     req.SetI("IsAudit", 1);
-    TSaveProfile::On() = true;
-    auto t = TClock::now();
-    ISuperObject ans = DataPostEx.Save("InvDBSave", "ExSave", req);
-    const double s = Seconds(t);
-    TSaveProfile::On() = false;
-    if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
-    const std::vector<bench::TRawRows> rows = RawRows(Sale(10000000 + n));
-    return std::make_pair(s, raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]}));
+    const double s = SaveTimed(state, "InvDBSave", req);
+    return std::make_pair(s, RawSale(raw, 10000000 + n));
   };
   saveOne();
   const auto [save, rawMedian] = TimeSaves(state, raw, "delivery_" + std::to_string(history), saveOne);
@@ -643,13 +647,7 @@ void BM_SaveAssembly(benchmark::State& state) {
   bench::TRawDB raw(h.RawDir->File("raw.db"));
   static long long n = 20000000;
   auto saveOne = [&] {
-    ISuperObject req = Assembly(++n);
-    TSaveProfile::On() = true;
-    auto t = TClock::now();
-    ISuperObject ans = DataPostEx.Save("InvGroupDBSave", "ExSave", req);
-    const double s = Seconds(t);
-    TSaveProfile::On() = false;
-    if (!ans.O("SR").IsObject() || ans.O("SR").Count() == 0) state.SkipWithError(ans.AsJSon().c_str());
+    const double s = SaveTimed(state, "InvGroupDBSave", Assembly(++n));
     const ISuperObject other = Assembly(30000000 + n);
     const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
     ISuperObject head = ISuperObject::Array();

@@ -245,13 +245,19 @@ void BringToV3(sqlite3* db) {
   Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
 }
 
+// The statement of the schema file `sql` that begins with `head`, up to the
+// first `end` after it (";", or a trigger's "END;"), both kept.
+static std::string StatementOf(const std::string& sql, const std::string& head, const std::string& end = ";") {
+  const size_t from = sql.find(head);
+  const size_t to = from == std::string::npos ? from : sql.find(end, from);
+  if (to == std::string::npos) throw std::runtime_error("no statement " + head + " in the schema");
+  return sql.substr(from, to + end.size() - from);
+}
+
 // The text of the trigger `name` as the schema file `sql` makes it, from
 // "CREATE TRIGGER name " to its "END;".
 static std::string TriggerOf(const std::string& sql, const std::string& name) {
-  const size_t from = sql.find("CREATE TRIGGER " + name + " ");
-  const size_t end = from == std::string::npos ? from : sql.find("END;", from);
-  if (end == std::string::npos) throw std::runtime_error("no trigger " + name + " in the schema");
-  return sql.substr(from, end + 4 - from);
+  return StatementOf(sql, "CREATE TRIGGER " + name + " ", "END;");
 }
 
 // The line table's update trigger of the checkpoints as versions 5 to 8 made
@@ -286,15 +292,6 @@ void BringToV5(sqlite3* db) {
   Run(db, kV8CheckpointUpdateTrigger);
   Run(db, TriggerOf(stockmonth, "tr_m_stockrecorde_month_upd"));
   Run(db, TriggerOf(stockmonth, "tr_i_invacce_sync_ins"));
-}
-
-// The statement of the schema file `sql` that begins with `head` (up to its
-// ";").
-static std::string StatementOf(const std::string& sql, const std::string& head) {
-  const size_t from = sql.find(head);
-  const size_t end = from == std::string::npos ? from : sql.find(';', from);
-  if (end == std::string::npos) throw std::runtime_error("no statement " + head + " in the schema");
-  return sql.substr(from, end + 1 - from);
 }
 
 // Step 6: the kept months with what came in and went out in each, the
@@ -407,15 +404,9 @@ void BringToV13(sqlite3* db) {
   static const std::string stockviews =
 #include "core/uDBStockViews.inc"
       ;
-  auto viewOf = [&](const std::string& name) {
-    const size_t from = stockviews.find("CREATE VIEW " + name + " AS");
-    const size_t end = from == std::string::npos ? from : stockviews.find(";\n", from);
-    if (end == std::string::npos) throw std::runtime_error("no view " + name + " in the views");
-    return stockviews.substr(from, end + 1 - from);
-  };
   Run(db, "DROP VIEW IF EXISTS m_orderend; DROP VIEW IF EXISTS m_orderdelivery;");
-  Run(db, viewOf("m_orderdelivery"));
-  Run(db, viewOf("m_orderend"));
+  for (const char* view : {"m_orderdelivery", "m_orderend"})
+    Run(db, StatementOf(stockviews, "CREATE VIEW " + std::string(view) + " AS"));
   Run(db, "CREATE INDEX IF NOT EXISTS ix_m_stockrecorde_open ON m_stockrecorde (sre_CmID, sre_DepotID, sre_TypeID)\n"
           "  WHERE sre_TypeID IN (101, 121, 201, 221) AND sre_IsEnd < 2;");
 }

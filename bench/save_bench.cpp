@@ -504,6 +504,20 @@ std::pair<double, double> TimeSaves(benchmark::State& state, bench::TRawDB& raw,
   return {save, rawMedian};
 }
 
+// What every save benchmark stands on: the logon, the history of its size,
+// the book signed on (audit false: saves without their audit) and the copy
+// of the history that the raw rows beside go into.
+struct TSaveRun {
+  TTestLogon Logon;
+  THistoryDB& History;
+  TUserMain Book;
+  bench::TRawDB Raw;
+  TSaveRun(long long lines, bool sourceless, bool audit)
+      : History(HistoryOf(lines, sourceless)), Raw(History.RawDir->File("raw.db")) {
+    SignOn(Book, audit);
+  }
+};
+
 // One request saved through the gateway (its statements profiled when
 // asked), in seconds; an answer without the saved document ends the
 // benchmark with its text.
@@ -524,11 +538,9 @@ double RawSale(bench::TRawDB& raw, long long n) {
 }
 
 void SaveSale(benchmark::State& state, long long history, bool audit, bool sourceless) {
-  TTestLogon logon;
-  THistoryDB& h = HistoryOf(history, sourceless);
-  TUserMain book;
-  SignOn(book, audit);
-  bench::TRawDB raw(h.RawDir->File("raw.db"));
+  TSaveRun run(history, sourceless, audit);
+  THistoryDB& h = run.History;
+  bench::TRawDB& raw = run.Raw;
 
   static long long n = 0;  // documents of every run, so that each is new
   // One new sale saved, and the rows of another inserted raw: the seconds of each.
@@ -570,11 +582,8 @@ void BM_SaveSale(benchmark::State& state) { SaveSale(state, state.range(0), stat
 // the same raw INSERT as the sale's. Goal: at most 3 times, as the sale.
 void BM_SaveDelivery(benchmark::State& state) {
   const long long history = state.range(0);
-  TTestLogon logon;
-  THistoryDB& h = HistoryOf(history);
-  TUserMain book;
-  SignOn(book, true);
-  bench::TRawDB raw(h.RawDir->File("raw.db"));
+  TSaveRun run(history, false, true);
+  bench::TRawDB& raw = run.Raw;
   // documents of its own: the raw rows beside (10,000,000 on) meet no other
   // benchmark's saves or raw rows
   static long long n = 70000000;
@@ -638,13 +647,10 @@ ISuperObject Assembly(long long n) {
 
 void BM_SaveAssembly(benchmark::State& state) {
   const long long history = state.range(0);
-  TTestLogon logon;
-  THistoryDB& h = HistoryOf(history);
-  TUserMain book;
-  SignOn(book, true);
+  TSaveRun run(history, false, true);
   SQLiteDB->ExecSql("INSERT OR IGNORE INTO b_cmmdt (c_ID, c_Name, c_UnitBase, c_IsMain, UserCode, AccBookID, State) "
                     "VALUES (x'" + Cm(kCms) + "', '组合件', '个', 1, 1001, 1, 1)");
-  bench::TRawDB raw(h.RawDir->File("raw.db"));
+  bench::TRawDB& raw = run.Raw;
   static long long n = 20000000;
   auto saveOne = [&] {
     const double s = SaveTimed(state, "InvGroupDBSave", Assembly(++n));

@@ -594,7 +594,8 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   // What a checkpoint carries beyond the open receipts read goes into the
   // key's totals, so that they stand for the whole key.
   double addNum = 0, addAmount = 0;
-  const bool carried = ReadKey(k, keyText, from, d, loadedFrom, addNum, addAmount);
+  TFollowed followed;
+  const bool carried = ReadKey(k, keyText, from, d, loadedFrom, addNum, addAmount, followed);
   // The method of the key: that of its latest line (every line carries the
   // commodity's method at its save), else the caller's.
   if (d.LastMethod >= 0) method = MethodOf(d.LastMethod);
@@ -602,9 +603,11 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   std::vector<TCostLinkID> kept, stale;
   SplitLinks(d, kept, stale);
   TKeyInfo& info = FInfo[keyText];
-  // A key with returns made from no issue takes its balance from its stored
-  // lines, as the reports do.
-  info.Whole = (loadedFrom == kAll || carried) && info.Sourceless.empty();
+  info.Followed = !followed.ID.empty() && loadedFrom != kAll;
+  info.FollowedUnit = followed.Unit;
+  // A key read whole with returns made from no issue takes its balance from
+  // its stored lines, as the reports do.
+  info.Whole = (loadedFrom == kAll || carried) && (info.Sourceless.empty() || info.Followed);
   info.From = loadedFrom;
   info.AfterCheckpoint = -1;
   if (carried) {
@@ -622,10 +625,11 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
 }
 
 bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
-                           int64_t& loadedFrom, double& addNum, double& addAmount) {
+                           int64_t& loadedFrom, double& addNum, double& addAmount, TFollowed& followed) {
   loadedFrom = kAll;
   bool carried = false;
-  if (from != kAll && !k.Serial && HasSourceless(k)) from = kAll;
+  followed = TFollowed();
+  if (from != kAll && !k.Serial && !FollowedLine(k, from, followed)) from = kAll;
   if (from != kAll) {
     carried = FromCheckpoint(k, keyText, from, d, loadedFrom, addNum, addAmount);
     if (!carried) {
@@ -634,6 +638,13 @@ bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, i
     }
   }
   if (from != kAll && !carried) ReadWindow(k, keyText, from, d, loadedFrom);
+  // The line the returns follow was read: the run may change what it
+  // carries, so they are costed as one fixed point of the whole key.
+  if (loadedFrom != kAll && !followed.ID.empty() && d.Pos.count(followed.ID)) {
+    loadedFrom = kAll;
+    carried = false;
+    addNum = addAmount = 0;
+  }
   if (loadedFrom == kAll) {
     d = TLoaded();
     Read(k, keyText, false, 0, d);
@@ -714,20 +725,102 @@ void TCostSession::ReadReturns(const TInvCostKeyID& k, const TLoaded& d, TKeyInf
   }
 }
 
-// Whether the key has a posted return made from no issue: NULL, '' and X''
-// stand for no source (as LENGTH(IFNULL(sre_SREID, '')) = 0 tells them),
+// The earliest posted return of the key made from no issue: NULL, '' and
+// X'' stand for no source (as LENGTH(IFNULL(sre_SREID, '')) = 0 tells them),
 // each looked up in the returns' index rather than read among the returns.
-bool TCostSession::HasSourceless(const TInvCostKeyID& k) {
-  bool any = false;
-  const std::string part = "SELECT 1 FROM " + TSqlMerge::T(diSRE) + " INDEXED BY ix_m_stockrecorde_returns WHERE " +
-                           KeyWhere(k, "") + " AND sre_TypeID IN (" + std::to_string(rectype::kSalesReturn) + "," +
-                           std::to_string(rectype::kSalesReturnFromDoc) + ") AND State = 1 AND sre_Auditing = 1";
+std::optional<int64_t> TCostSession::EarliestSourceless(const TInvCostKeyID& k) {
+  std::optional<int64_t> first;
+  const std::string part = "SELECT MIN(sre_Time) AS T FROM " + TSqlMerge::T(diSRE) +
+                           " INDEXED BY ix_m_stockrecorde_returns WHERE " + KeyWhere(k, "") + " AND sre_TypeID IN (" +
+                           std::to_string(rectype::kSalesReturn) + "," + std::to_string(rectype::kSalesReturnFromDoc) +
+                           ") AND State = 1 AND sre_Auditing = 1";
   TSqlArgs args = KeyArgs(k);
   const TSqlArgs keyArgs = args;
   args.insert(args.end(), keyArgs.begin(), keyArgs.end());
-  SQLiteDB->ForEachRow(part + " AND sre_SREID IS NULL UNION ALL " + part + " AND sre_SREID IN ('', X'') LIMIT 1", args,
-                       [&](sqlite3_stmt*) { any = true; });
-  return any;
+  SQLiteDB->ForEachRow(part + " AND sre_SREID IS NULL UNION ALL " + part + " AND sre_SREID IN ('', X'')", args,
+                       [&](sqlite3_stmt* st) {
+                         if (sqlite3_column_type(st, 0) == SQLITE_NULL) return;
+                         const int64_t t = sqlite3_column_int64(st, 0);
+                         if (!first || t < *first) first = t;
+                       });
+  return first;
+}
+
+// A return made from no issue follows the earliest linked line of its key
+// before it (TInvCostCore::SourcelessCosts). When that line is the key's
+// earliest linked line and lies before every such return, they all follow
+// it; when it also lies before the posting, and a load from the posting on
+// leaves it out (the load is settled: no link of a line read reaches a line
+// before the lines read), the run cannot change its links, nor make an
+// earlier line linked: its unit, worked out from its links in the order the
+// key holds them, is what the whole key's fixed point gives the returns.
+bool TCostSession::FollowedLine(const TInvCostKeyID& k, int64_t from, TFollowed& f) {
+  f = TFollowed();
+  const std::optional<int64_t> first = EarliestSourceless(k);
+  if (!first) return true;
+  // The earliest lines of the key in its order, and whether a valid link
+  // reaches each; a few are enough (an unlinked line before the first linked
+  // one is rare: a receipt of no quantity, an issue of none).
+  constexpr int kLook = 16;
+  const std::string acce = TSqlMerge::T(diInvacce);
+  bool found = false;
+  bool dirIn = false;
+  SQLiteDB->ForEachRow(
+      "SELECT HEX(e.sre_ID), e.sre_Time, e.re_InOut, EXISTS (SELECT 1 FROM " + acce +
+          " WHERE ive_InID = e.sre_ID AND State = 1) OR EXISTS (SELECT 1 FROM " + acce +
+          " WHERE ive_OutID = e.sre_ID AND State = 1) FROM " + TSqlMerge::T(diInve_VN) + " AS e WHERE " +
+          KeyWhere(k, "e.") + " ORDER BY e.sre_Time, e.sre_Seq, e.sre_ID LIMIT " + std::to_string(kLook),
+      KeyArgs(k), [&](sqlite3_stmt* st) {
+        if (found || sqlite3_column_int64(st, 3) == 0) return;
+        found = true;
+        f.ID = ColText(st, 0);
+        f.Time = sqlite3_column_int64(st, 1);
+        dirIn = sqlite3_column_int64(st, 2) == -1;
+      });
+  if (!found || f.Time >= *first || f.Time >= from) {
+    f = TFollowed();
+    return false;
+  }
+  // Its links, each to a posted line of the key on the other side (else the
+  // run would void it, and whether the line stays linked is the run's to
+  // say), summed in the key's order of the lines at their other end.
+  struct TEnd {
+    int64_t Time, Seq;
+    std::string ID;
+    double Num, Amount;
+  };
+  std::vector<TEnd> ends;
+  bool stale = false;
+  SQLiteDB->ForEachRow(
+      "SELECT a.ive_InID = ?, a.ive_Num, a.ive_Amount, o.sre_Time, o.sre_Seq, HEX(o.sre_ID), o.re_InOut FROM " + acce +
+          " AS a LEFT JOIN " + TSqlMerge::T(diInve_VN) +
+          " AS o ON o.sre_ID = CASE WHEN a.ive_InID = ? THEN a.ive_OutID ELSE a.ive_InID END AND " +
+          KeyWhere(k, "o.") + " WHERE (a.ive_InID = ? OR a.ive_OutID = ?) AND a.State = 1",
+      KeyArgs({TSqlArg::Id(f.ID), TSqlArg::Id(f.ID)}, k, {TSqlArg::Id(f.ID), TSqlArg::Id(f.ID)}),
+      [&](sqlite3_stmt* st) {
+        const bool asIn = sqlite3_column_int64(st, 0) != 0;
+        const bool otherIn = sqlite3_column_type(st, 6) != SQLITE_NULL && sqlite3_column_int64(st, 6) == -1;
+        if (asIn != dirIn || sqlite3_column_type(st, 5) == SQLITE_NULL || otherIn == dirIn) {
+          stale = true;
+          return;
+        }
+        ends.push_back({sqlite3_column_int64(st, 3), sqlite3_column_int64(st, 4), ColText(st, 5),
+                        sqlite3_column_double(st, 1), sqlite3_column_double(st, 2)});
+      });
+  if (stale || ends.empty()) {
+    f = TFollowed();
+    return false;
+  }
+  std::sort(ends.begin(), ends.end(), [](const TEnd& a, const TEnd& b) {
+    return std::tie(a.Time, a.Seq, a.ID) < std::tie(b.Time, b.Seq, b.ID);
+  });
+  double num = 0, amount = 0;
+  for (const TEnd& e : ends) {
+    num += e.Num;
+    amount += e.Amount;
+  }
+  f.Unit = TFun::Divided(amount, num, 10);
+  return true;
 }
 
 // The links read whose receipt and issue were both read as such (kept), and
@@ -900,7 +993,12 @@ void TCostSession::SourcelessReturns(const std::string& keyText, const TCostKey&
   }
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
-  const std::vector<double> costs = TInvCostCore::SourcelessCosts(key, rows);
+  std::vector<double> costs;
+  if (info.Followed) {
+    for (const int32_t p : rows) costs.push_back(key.Rows[size_t(p)].Num * info.FollowedUnit);
+  } else {
+    costs = TInvCostCore::SourcelessCosts(key, rows);
+  }
   for (size_t i = 0; i < rows.size(); ++i) {
     const TCostRow& r = key.Rows[size_t(rows[i])];
     out.push_back({keyText, r.ID, costs[i], r.Time});

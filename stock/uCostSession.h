@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -74,6 +75,18 @@ private:
     bool Whole = false;              // the key's sums after the last load stand for all its posted lines
     int64_t From = std::numeric_limits<int64_t>::min();   // the last load read the lines from this time on
     int64_t AfterCheckpoint = -1;   // lines of the last load after the checkpoint it started from (-1: none)
+    // The returns made from no issue read follow a line before the lines
+    // read, whose unit cost they take (see FollowedLine).
+    bool Followed = false;
+    double FollowedUnit = 0;
+  };
+
+  // The line every return of a key made from no issue follows, when it lies
+  // before them all: its id, time and the unit cost its links carry.
+  struct TFollowed {
+    std::string ID;
+    int64_t Time = 0;
+    double Unit = 0;
   };
 
   // A posted line of a document, for assembly and disassembly shares.
@@ -143,8 +156,11 @@ private:
 
   // What Load reads: from a checkpoint, else from a settled window, else
   // all; true when a checkpoint carried the history before it.
+  // A key holding returns made from no issue is read so only when the line
+  // they follow lies before what is read (`followed`, its id empty when the
+  // key holds none); else whole.
   bool ReadKey(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d, int64_t& loadedFrom,
-               double& addNum, double& addAmount);
+               double& addNum, double& addAmount, TFollowed& followed);
   // The lines from a little before `from` on, when what lies before is
   // settled (see Window); loadedFrom stays min() when it is not.
   void ReadWindow(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d, int64_t& loadedFrom);
@@ -166,12 +182,20 @@ private:
 
   void Derive(TInvCostWorklist& w, const std::string& keyText, const TCostRun& run, std::vector<TCostDerived>& out);
   // Returns of the key made from no issue take the cost of the line they
-  // follow (TInvCostCore::SourcelessCosts); the key was read whole.
+  // follow: of the line before what was read (TKeyInfo::Followed), else as
+  // one fixed point of the key read whole (TInvCostCore::SourcelessCosts).
   void SourcelessReturns(const std::string& keyText, const TCostKey& key, const TKeyInfo& info,
                          std::vector<TCostDerived>& out);
-  // Whether the key holds a posted return made from no issue: such a key is
-  // read whole, as the line such a return follows can lie anywhere in it.
-  static bool HasSourceless(const TInvCostKeyID& k);
+  // The time of the key's earliest posted return made from no issue, if any.
+  static std::optional<int64_t> EarliestSourceless(const TInvCostKeyID& k);
+  // For a key holding returns made from no issue, a posting from `from` on:
+  // the line they all follow when it is the earliest linked line of the key,
+  // before every such return and before `from`, with links only to posted
+  // lines of the key (then nothing from `from` on can change what it carries
+  // once the lines read leave it out: ReadKey checks that). False when they
+  // may follow another line or it cannot be told cheaply: the key is read
+  // whole. True with an empty id when the key holds no such return.
+  static bool FollowedLine(const TInvCostKeyID& k, int64_t from, TFollowed& f);
   // Writes what the call did: voided and new links with the months of
   // their issues marked, derived costs, the checkpoints; and tells it in
   // the stats.

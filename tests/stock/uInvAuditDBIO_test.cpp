@@ -774,6 +774,56 @@ TEST_F(Costing, ACheckpointServesSeveralPostingsAndIsRenewedBeforeReadsGrow) {
   }
 }
 
+// Returns entered without their sale follow the first linked line of their
+// goods and depot. Postings after that line and after every such return are
+// read from a checkpoint like any others, new such returns among them taking
+// its unit; a change to the line itself (its price, a purchase dated before
+// it that the first sale now takes from) re-costs every such return.
+TEST_F(Costing, ReturnsWithoutTheirSaleLeaveLaterPostingsReadFromACheckpoint) {
+  for (const std::string& cm : {kCmF, kCmM}) {
+    SCOPED_TRACE(cm);
+    const auto n = [&](const std::string& s) { return L((s + cm).c_str()); };
+    // The first purchase, sold out; the goods bought again.
+    Post({{n("p"), n("pd"), 102, cm, kDepotA, 10, 70, 100}});
+    Post({{n("s"), n("sd"), 202, cm, kDepotA, 10, 0, 150}});
+    Post({{n("r0"), n("r0d"), 222, cm, kDepotA, 2, 30, 160}});
+    Post({{n("q"), n("qd"), 102, cm, kDepotA, 1000, 8000, 170}});
+    EXPECT_NEAR(Col(n("r0"), "sre_CostAmount"), 14, 1e-6);
+    for (int i = 0; i < 30; ++i) {
+      SCOPED_TRACE(i);
+      const std::string k = std::to_string(i);
+      const bool ret = i % 5 == 4;
+      Post({{n("x" + k), n("xd" + k), ret ? 222 : 202, cm, kDepotA, ret ? 3.0 : 1.0, ret ? 45.0 : 0.0, 200 + 10 * i}});
+      if (i >= 2) {
+        EXPECT_EQ(io.LastStats().Checkpointed, 1) << "not read from a checkpoint";
+        EXPECT_LE(io.LastStats().RowsLoaded, 12u) << "the key read whole";
+      }
+      if (ret) { EXPECT_NEAR(Col(n("x" + k), "sre_CostAmount"), 21, 1e-6); }
+    }
+    ASSERT_EQ(SourcelessDiff(), "");
+    // The first purchase re-priced: every such return follows.
+    Post({{n("p"), n("pd"), 102, cm, kDepotA, 10, 90, 100}});
+    EXPECT_NEAR(Col(n("r0"), "sre_CostAmount"), 18, 1e-6);
+    EXPECT_NEAR(Col(n("x29"), "sre_CostAmount"), 27, 1e-6);
+    ASSERT_EQ(SourcelessDiff(), "");
+    // A purchase dated before it, which the first sale now takes from (the
+    // whole of it first in, at the average of both by moving average).
+    Post({{n("p0"), n("p0d"), 102, cm, kDepotA, 10, 50, 90}});
+    const double unit = cm == kCmF ? 5 : 7;
+    EXPECT_NEAR(Col(n("r0"), "sre_CostAmount"), 2 * unit, 1e-6);
+    EXPECT_NEAR(Col(n("x29"), "sre_CostAmount"), 3 * unit, 1e-6);
+    ASSERT_EQ(SourcelessDiff(), "");
+    TCostKey stored = TInvAuditDBIOBase::LoadKey(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""));
+    TCostKey fresh = stored;
+    TInvCostCore::RecostAll(fresh);
+    ASSERT_EQ(fresh.Links.size(), stored.Links.size());
+    for (size_t i = 0; i < fresh.Links.size(); ++i) {
+      const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+      EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
+    }
+  }
+}
+
 // A key's checkpoint that is not kept is its latest one, and a new latest
 // one replaces it (the former is found by its time, the kept ones of a long
 // history are not read): over a key long enough for kept checkpoints, after

@@ -102,6 +102,25 @@ struct TWantLink {
 
 std::string L(const char* name) { return Id('E', int(std::hash<std::string>{}(name) % 100000)); }
 
+// Where the stored links of a key differ from those a run over the whole key
+// makes ("" when they do not); `count` takes the number stored.
+std::string WholeRunDiff(const TInvCostKeyID& key, size_t* count = nullptr) {
+  TCostKey stored = TInvAuditDBIOBase::LoadKey(key);
+  TCostKey fresh = stored;
+  TInvCostCore::RecostAll(fresh);
+  if (count) *count = stored.Links.size();
+  if (fresh.Links.size() != stored.Links.size())
+    return std::to_string(stored.Links.size()) + " links stored, " + std::to_string(fresh.Links.size()) + " made";
+  for (size_t i = 0; i < fresh.Links.size(); ++i) {
+    const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
+    if (!(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)))
+      return "link " + std::to_string(i) + ": stored " + std::to_string(a.In) + "->" + std::to_string(a.Out) + " " +
+             std::to_string(a.Num) + "/" + std::to_string(a.Amount) + ", made " + std::to_string(b.In) + "->" +
+             std::to_string(b.Out) + " " + std::to_string(b.Num) + "/" + std::to_string(b.Amount);
+  }
+  return "";
+}
+
 }  // namespace
 
 // The costing examples, each posted document by document through the
@@ -762,15 +781,9 @@ TEST_F(Costing, ACheckpointServesSeveralPostingsAndIsRenewedBeforeReadsGrow) {
       at = t;
     }
     EXPECT_LT(renewed, kPostings * 2 / 3) << "a checkpoint written by nearly every posting";
-    TCostKey stored = TInvAuditDBIOBase::LoadKey(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""));
-    TCostKey fresh = stored;
-    TInvCostCore::RecostAll(fresh);
-    ASSERT_EQ(stored.Links.size(), size_t(kPostings));
-    ASSERT_EQ(fresh.Links.size(), stored.Links.size());
-    for (size_t i = 0; i < fresh.Links.size(); ++i) {
-      const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
-      EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
-    }
+    size_t links = 0;
+    EXPECT_EQ(WholeRunDiff(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""), &links), "");
+    EXPECT_EQ(links, size_t(kPostings));
   }
 }
 
@@ -813,14 +826,7 @@ TEST_F(Costing, ReturnsWithoutTheirSaleLeaveLaterPostingsReadFromACheckpoint) {
     EXPECT_NEAR(Col(n("r0"), "sre_CostAmount"), 2 * unit, 1e-6);
     EXPECT_NEAR(Col(n("x29"), "sre_CostAmount"), 3 * unit, 1e-6);
     ASSERT_EQ(SourcelessDiff(), "");
-    TCostKey stored = TInvAuditDBIOBase::LoadKey(TInvAuditDBIOBase::KeyOf(kDepotA, cm, ""));
-    TCostKey fresh = stored;
-    TInvCostCore::RecostAll(fresh);
-    ASSERT_EQ(fresh.Links.size(), stored.Links.size());
-    for (size_t i = 0; i < fresh.Links.size(); ++i) {
-      const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
-      EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
-    }
+    EXPECT_EQ(WholeRunDiff(TInvAuditDBIOBase::KeyOf(kDepotA, cm, "")), "");
   }
 }
 
@@ -887,14 +893,7 @@ TEST_F(Costing, TheCheckpointNotKeptIsAKeysLatestAndANewOneReplacesIt) {
   Post({{Id('F', 200101), Id('F', 300101), 202, kCmF, kDepotA, 2, 0, 200000}});
   latestIsTheOneNotKept("a posting after the receipt dated back");
 
-  TCostKey stored = TInvAuditDBIOBase::LoadKey(key);
-  TCostKey fresh = stored;
-  TInvCostCore::RecostAll(fresh);
-  ASSERT_EQ(fresh.Links.size(), stored.Links.size());
-  for (size_t i = 0; i < fresh.Links.size(); ++i) {
-    const TCostLink &a = stored.Links[i], &b = fresh.Links[i];
-    EXPECT_TRUE(a.In == b.In && a.Out == b.Out && Near(a.Num, b.Num) && Near(a.Amount, b.Amount)) << i;
-  }
+  EXPECT_EQ(WholeRunDiff(key), "");
 }
 
 // An issue late in a history whose old stock is still on hand reaches far

@@ -791,22 +791,32 @@ bool TCostSession::FollowedLine(const TInvCostKeyID& k, int64_t from, TFollowed&
   };
   std::vector<TEnd> ends;
   bool stale = false;
-  SQLiteDB->ForEachRow(
-      "SELECT a.ive_InID = ?, a.ive_Num, a.ive_Amount, o.sre_Time, o.sre_Seq, HEX(o.sre_ID), o.re_InOut FROM " + acce +
-          " AS a LEFT JOIN " + TSqlMerge::T(diInve_VN) +
-          " AS o ON o.sre_ID = CASE WHEN a.ive_InID = ? THEN a.ive_OutID ELSE a.ive_InID END AND " +
-          KeyWhere(k, "o.") + " WHERE (a.ive_InID = ? OR a.ive_OutID = ?) AND a.State = 1",
-      KeyArgs({TSqlArg::Id(f.ID), TSqlArg::Id(f.ID)}, k, {TSqlArg::Id(f.ID), TSqlArg::Id(f.ID)}),
-      [&](sqlite3_stmt* st) {
-        const bool asIn = sqlite3_column_int64(st, 0) != 0;
-        const bool otherIn = sqlite3_column_type(st, 6) != SQLITE_NULL && sqlite3_column_int64(st, 6) == -1;
-        if (asIn != dirIn || sqlite3_column_type(st, 5) == SQLITE_NULL || otherIn == dirIn) {
-          stale = true;
-          return;
-        }
-        ends.push_back({sqlite3_column_int64(st, 3), sqlite3_column_int64(st, 4), ColText(st, 5),
-                        sqlite3_column_double(st, 1), sqlite3_column_double(st, 2)});
-      });
+  // Each side looked up by its own index (the links first: CROSS JOIN keeps
+  // the order, the key holds many more lines); a link whose other end is not a
+  // posted line of the key is not found by the join, so the links are also
+  // counted.
+  const std::string vn = TSqlMerge::T(diInve_VN);
+  auto side = [&](bool in) {
+    const std::string own = in ? "ive_InID" : "ive_OutID", far = in ? "ive_OutID" : "ive_InID";
+    return std::string("SELECT ") + (in ? "1" : "0") + ", a.ive_Num, a.ive_Amount, o.sre_Time, o.sre_Seq, HEX(o.sre_ID)," +
+           " o.re_InOut FROM " + acce + " AS a CROSS JOIN " + vn + " AS o ON o.sre_ID = a." + far + " AND " +
+           KeyWhere(k, "o.") + " WHERE a." + own + " = ? AND a.State = 1";
+  };
+  TSqlArgs args = KeyArgs(k, {TSqlArg::Id(f.ID)});
+  const TSqlArgs once = args;
+  args.insert(args.end(), once.begin(), once.end());
+  SQLiteDB->ForEachRow(side(true) + " UNION ALL " + side(false), args, [&](sqlite3_stmt* st) {
+    const bool asIn = sqlite3_column_int64(st, 0) != 0, otherIn = sqlite3_column_int64(st, 6) == -1;
+    if (asIn != dirIn || otherIn == dirIn) stale = true;
+    ends.push_back({sqlite3_column_int64(st, 3), sqlite3_column_int64(st, 4), ColText(st, 5),
+                    sqlite3_column_double(st, 1), sqlite3_column_double(st, 2)});
+  });
+  const int64_t links =
+      SQLiteDB->QueryRow("SELECT (SELECT COUNT(*) FROM " + acce + " WHERE ive_InID = ?1 AND State = 1) + (SELECT COUNT(*) FROM " +
+                             acce + " WHERE ive_OutID = ?1 AND State = 1) AS C",
+                         {TSqlArg::Id(f.ID)})
+          .I("C");
+  if (links != int64_t(ends.size())) stale = true;
   if (stale || ends.empty()) {
     f = TFollowed();
     return false;

@@ -149,6 +149,9 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
     TLine delivered{Id('E', 9), kCm1, 1, 12};
     delivered.PurEID = Id('E', 8);
     save(Doc(202, dl, Day(0), kCust, {delivered}), "delivery");
+    // a return entered without its sale, then a sale after it
+    save(Doc(222, Id('5', 1), Day(0), kCust, {{Id('E', 10), kCm1, 1, 12}}), "return without its sale");
+    save(Doc(202, Id('5', 2), Day(0), kCust, {{Id('E', 11), kCm1, 1, 12}}), "sale after it");
     ASSERT_TRUE(Ok(Run("ExState", R"({"sr_ID":")" + s2 + R"(","State":2})")));
     texts = log.Texts();
   }
@@ -167,6 +170,11 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
           // at every posting of it
           {"the returns of a commodity", R"(sre_TypeID IN \(222,223\))",
            {R"(ix_m_stockrecorde_returns \(sre_CmID=\? AND sre_SREID)"}},
+          // each side of the line that returns without their sale follow
+          // by its own index: together, every link of the file is read
+          {"the links of the line returns without their sale follow", R"(WHERE a\.ive_InID = \? AND)",
+           {"ix_i_invacce_in_sums", "ix_i_invacce_out_sums", "sqlite_autoindex_m_stockrecorde_1"}},
+          {"the first lines of a key", R"(ORDER BY e\.sre_Time, e\.sre_Seq)", {"ix_m_stockrecorde_key"}},
           {"a posted line by its id", R"(FROM i_inve_vn WHERE sre_ID = )", {"sqlite_autoindex_m_stockrecorde_1"}},
           {"the checkpoint of a key", R"(FROM i_invckpt WHERE)", {"sqlite_autoindex_i_invckpt_1"}},
           {"the stored lines of a document", R"(FROM m_stockrecorde WHERE sre_SRID = )", {"ix_m_stockrecorde_sr"}},

@@ -761,7 +761,7 @@ bool TCostSession::FollowedLine(const TInvCostKeyID& k, int64_t from, TFollowed&
   // The earliest lines of the key in its order, and whether a valid link
   // reaches each; a few are enough (an unlinked line before the first linked
   // one is rare: a receipt of no quantity, an issue of none).
-  constexpr int kLook = 16;
+  constexpr int kLook = 4;
   const std::string acce = TSqlMerge::T(diInvacce);
   bool found = false;
   bool dirIn = false;

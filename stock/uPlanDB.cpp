@@ -35,11 +35,13 @@ ISuperObject StoredPlan(const std::string& zID) {
   return SQLiteDB->GetRowBy(diPlan, "pl_ID = ? AND AccBookID = ?", {TSqlArg::Id(zID), TSqlArg(UserMainCtx() ? UserMainCtx()->B_ID() : 0)});
 }
 
-// The product quantity the posted documents naming the plan have made.
+// The quantity the posted documents naming the plan have made, over all its
+// goods: what d_plandone (diPlanDone) counts for it, summed from its lines
+// alone (the grouped view would be worked out for every plan).
 double DoneNum(const std::string& zPlanID) {
-  return SQLiteDB->GetValueD("SELECT TOTAL(Sr_DNum) AS N FROM " + TSqlMerge::T(diPlanDone) +
-                                 " WHERE sr_PlanID = " + TSqlMerge::X(zPlanID),
-                             "N");
+  return TJons::DV(SQLiteDB->QueryRow("SELECT TOTAL(sre_BNum) AS N FROM d_plandoneline_v WHERE sr_PlanID = ?",
+                                      {TSqlArg::Id(zPlanID)}),
+                   "N");
 }
 
 // One plan's state change inside the caller's transaction.

@@ -104,6 +104,13 @@ TSqlArgs KeyArgs(const TInvCostKeyID& k, std::initializer_list<TSqlArg> more) {
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
+// The values of a statement of two parts that take the same ones.
+TSqlArgs Twice(TSqlArgs args) {
+  const size_t n = args.size();
+  args.reserve(2 * n);
+  for (size_t i = 0; i < n; ++i) args.push_back(args[i]);
+  return args;
+}
 // Values before the key's, then the key's and more.
 TSqlArgs KeyArgs(std::initializer_list<TSqlArg> before, const TInvCostKeyID& k, std::initializer_list<TSqlArg> more) {
   TSqlArgs args(before);
@@ -648,10 +655,9 @@ bool TCostSession::ReadKey(const TInvCostKeyID& k, const std::string& keyText, i
   if (loadedFrom == kAll) {
     d = TLoaded();
     Read(k, keyText, false, 0, d);
-  }
-  if (carried) {
+  } else {
     ++FStats.Windowed;
-    ++FStats.Checkpointed;
+    if (carried) ++FStats.Checkpointed;
   }
   return carried;
 }
@@ -673,7 +679,6 @@ void TCostSession::ReadWindow(const TInvCostKeyID& k, const std::string& keyText
     const int64_t next = Window(k, d, w, from, MethodOf(d.LastMethod));
     if (next == w) {
       loadedFrom = w;
-      ++FStats.Windowed;
       break;
     }
     w = next;
@@ -734,10 +739,8 @@ std::optional<int64_t> TCostSession::EarliestSourceless(const TInvCostKeyID& k) 
                            " INDEXED BY ix_m_stockrecorde_returns WHERE " + KeyWhere(k, "") + " AND sre_TypeID IN (" +
                            std::to_string(rectype::kSalesReturn) + "," + std::to_string(rectype::kSalesReturnFromDoc) +
                            ") AND State = 1 AND sre_Auditing = 1";
-  TSqlArgs args = KeyArgs(k);
-  const TSqlArgs keyArgs = args;
-  args.insert(args.end(), keyArgs.begin(), keyArgs.end());
-  SQLiteDB->ForEachRow(part + " AND sre_SREID IS NULL UNION ALL " + part + " AND sre_SREID IN ('', X'')", args,
+  SQLiteDB->ForEachRow(part + " AND sre_SREID IS NULL UNION ALL " + part + " AND sre_SREID IN ('', X'')",
+                       Twice(KeyArgs(k)),
                        [&](sqlite3_stmt* st) {
                          if (sqlite3_column_type(st, 0) == SQLITE_NULL) return;
                          const int64_t t = sqlite3_column_int64(st, 0);
@@ -802,15 +805,14 @@ bool TCostSession::FollowedLine(const TInvCostKeyID& k, int64_t from, TFollowed&
            " o.re_InOut FROM " + acce + " AS a CROSS JOIN " + vn + " AS o ON o.sre_ID = a." + far + " AND " +
            KeyWhere(k, "o.") + " WHERE a." + own + " = ? AND a.State = 1";
   };
-  TSqlArgs args = KeyArgs(k, {TSqlArg::Id(f.ID)});
-  const TSqlArgs once = args;
-  args.insert(args.end(), once.begin(), once.end());
-  SQLiteDB->ForEachRow(side(true) + " UNION ALL " + side(false), args, [&](sqlite3_stmt* st) {
-    const bool asIn = sqlite3_column_int64(st, 0) != 0, otherIn = sqlite3_column_int64(st, 6) == -1;
-    if (asIn != dirIn || otherIn == dirIn) stale = true;
-    ends.push_back({sqlite3_column_int64(st, 3), sqlite3_column_int64(st, 4), ColText(st, 5),
-                    sqlite3_column_double(st, 1), sqlite3_column_double(st, 2)});
-  });
+  SQLiteDB->ForEachRow(side(true) + " UNION ALL " + side(false), Twice(KeyArgs(k, {TSqlArg::Id(f.ID)})),
+                       [&](sqlite3_stmt* st) {
+                         const bool asIn = sqlite3_column_int64(st, 0) != 0,
+                                    otherIn = sqlite3_column_int64(st, 6) == -1;
+                         if (asIn != dirIn || otherIn == dirIn) stale = true;
+                         ends.push_back({sqlite3_column_int64(st, 3), sqlite3_column_int64(st, 4), ColText(st, 5),
+                                         sqlite3_column_double(st, 1), sqlite3_column_double(st, 2)});
+                       });
   const int64_t links =
       SQLiteDB->QueryRow("SELECT (SELECT COUNT(*) FROM " + acce + " WHERE ive_InID = ?1 AND State = 1) + (SELECT COUNT(*) FROM " +
                              acce + " WHERE ive_OutID = ?1 AND State = 1) AS C",

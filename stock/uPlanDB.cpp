@@ -35,21 +35,12 @@ ISuperObject StoredPlan(const std::string& zID) {
   return SQLiteDB->GetRowBy(diPlan, "pl_ID = ? AND AccBookID = ?", {TSqlArg::Id(zID), TSqlArg(UserMainCtx() ? UserMainCtx()->B_ID() : 0)});
 }
 
-// The quantity the posted documents naming the plan have made, over all its
-// goods: what d_plandone (diPlanDone) counts for it, summed from its lines
-// alone (the grouped view would be worked out for every plan).
-double DoneNum(const std::string& zPlanID) {
-  return TJons::DV(SQLiteDB->QueryRow("SELECT TOTAL(sre_BNum) AS N FROM d_plandoneline_v WHERE sr_PlanID = ?",
-                                      {TSqlArg::Id(zPlanID)}),
-                   "N");
-}
-
 // One plan's state change inside the caller's transaction.
 void ChangeState(const std::string& zID, int zRequested) {
   if (zRequested < 0 || zRequested > 4) Refuse(cMsgBadData);
   const ISuperObject plan = StoredPlan(zID);
   if (!plan) Refuse(cMsgBadData);
-  if (zRequested == 4 && TFun::EqualFloat(DoneNum(zID), 0) > 0) Refuse(cMsgPlanStarted);
+  if (zRequested == 4 && TFun::EqualFloat(TPlanEnd::Done(zID), 0) > 0) Refuse(cMsgPlanStarted);
   const int next = NextPlanState(static_cast<int>(TJons::IV(plan, "State")), zRequested);
   ISuperObject row = ISuperObject::Object();
   row.SetI("State", next);

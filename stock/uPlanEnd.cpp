@@ -11,17 +11,22 @@ int TPlanEnd::EndOf(int64_t zPlanState, double zPlanned, double zDone) {
   return peOpen;
 }
 
+double TPlanEnd::Done(const std::string& zPlanID, const std::string& zCmID) {
+  TSqlArgs args{TSqlArg::Id(zPlanID)};
+  if (!zCmID.empty()) args.push_back(TSqlArg::Id(zCmID));
+  return TJons::DV(SQLiteDB->QueryRow(std::string("SELECT TOTAL(sre_BNum) AS N FROM d_plandoneline_v WHERE sr_PlanID = ?") +
+                                          (zCmID.empty() ? "" : " AND sre_CmID = ?"),
+                                      args),
+                   "N");
+}
+
 void TPlanEnd::Update(const std::string& zPlanID) {
   if (zPlanID.empty() || !SQLiteDB) return;
   const ISuperObject plan = SQLiteDB->QueryRow("SELECT State, pl_CmNum, pl_IsEnd, HEX(pl_CmdID) AS CmID FROM " +
                                                    TSqlMerge::T(diPlan) + " WHERE pl_ID = ?",
                                                {TSqlArg::Id(zPlanID)});
   if (TJons::IsNull(plan)) return;
-  // what d_plandone (diPlanDone) counts, for this plan alone
-  const double done = TJons::DV(SQLiteDB->QueryRow("SELECT IFNULL(SUM(sre_BNum), 0) AS Sr_DNum FROM d_plandoneline_v"
-                                                   " WHERE sr_PlanID = ? AND sre_CmID = ?",
-                                                   {TSqlArg::Id(zPlanID), TSqlArg::Id(TJons::S(plan, "CmID"))}),
-                                "Sr_DNum");
+  const double done = Done(zPlanID, TJons::S(plan, "CmID"));
   const int end = EndOf(TJons::IV(plan, "State"), TJons::DV(plan, "pl_CmNum"), done);
   if (TJons::IV(plan, "pl_IsEnd", -1) == end) return;
   ISuperObject row = ISuperObject::Object();

@@ -23,6 +23,12 @@ class TPlanEnd {
   // zDone done (base units).
   static int EndOf(int64_t zPlanState, double zPlanned, double zDone);
 
+  // The base quantity the posted documents naming plan zPlanID have made
+  // (what d_plandone counts), of commodity zCmID, or of all goods when zCmID
+  // is empty; summed from the plan's own lines (the grouped view would be
+  // worked out for every plan).
+  static double Done(const std::string& zPlanID, const std::string& zCmID = "");
+
   // Recomputes pl_IsEnd of plan zPlanID from the stored rows and writes it
   // when it changed. Nothing for an empty id or a plan not on file. Runs in
   // the caller's transaction when there is one.

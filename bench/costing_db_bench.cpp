@@ -24,7 +24,7 @@
 //
 // Goal: a receipt at the start of a 100,000-line key costs at most 3 times
 // inserting the links it changes raw (raw_links_ms: as many new rows, with
-// the fixed columns, into both link tables of a copy of the file in one
+// the fixed columns, into the link table of a copy of the file in one
 // transaction, on a connection with the program's settings; BenchRaw.h).
 // Goal: a receipt late in a 100,000-line key (at 99 %) takes at most 0.1 s.
 
@@ -114,21 +114,15 @@ struct TBenchDB {
     flush(TSqlMerge::T(diSRE), lineCols, values);
     TCostKey key = TInvCostCore::MakeKey(fifo ? TCostMethod::FIFO : TCostMethod::MovingAverage, rows, {});
     TInvCostCore::RecostAll(key);
-    std::string e, p;
+    std::string e;
     for (size_t i = 0; i < key.Links.size(); ++i) {
       const TCostLinkID l = TInvCostCore::ToID(key, key.Links[i]);
       if (!e.empty()) e += ",";
       e += "(" + TSqlMerge::X(l.InID) + "," + TSqlMerge::X(l.OutID) + "," + std::to_string(l.Num) + "," +
            TFun::FloatToStrB(l.Amount, 10) + ",1)";
-      if ((i + 1) % kBatch == 0) {
-        p = e;
-        flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
-        flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
-      }
+      if ((i + 1) % kBatch == 0) flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
     }
-    p = e;
     flush(TSqlMerge::T(diInvacce), "ive_InID, ive_OutID, ive_Num, ive_Amount, State", e);
-    flush(TSqlMerge::T(diInvaccp), "ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, State", p);
     SQLiteDB->Commit();
     // The key as costing leaves it when its lines are posted: costed once
     // over all its lines.
@@ -159,39 +153,30 @@ ISuperObject LineRow(const std::string& id, int type, const std::string& cm, int
 }
 
 // The raw baseline of a run that changed `links` links: as many new link
-// rows inserted into each of the two link tables (the run keeps both) with
-// the fixed columns a run gives them, in a copy of the benchmark's file on a
+// rows inserted into the link table with the fixed columns a run gives them, in a copy of the benchmark's file on a
 // connection with the program's settings (BenchRaw.h), from BEGIN to COMMIT;
 // the median seconds of three copies.
 double RawLinks(size_t links) {
   const ISuperObject fixed = TSqlMerge::FxdCol_9(true);
-  ISuperObject e = ISuperObject::Array(), p = ISuperObject::Array();
+  ISuperObject e = ISuperObject::Array();
   for (size_t i = 0; i < links; ++i) {
-    ISuperObject a = ISuperObject::Object(), b = ISuperObject::Object();
-    for (const auto& [name, value] : fixed.Members()) {
-      a.SetO(name, value);
-      b.SetO(name, value);
-    }
+    ISuperObject a = ISuperObject::Object();
+    for (const auto& [name, value] : fixed.Members()) a.SetO(name, value);
     a.SetS("ive_InID", Hex('F', int64_t(i)));
     a.SetS("ive_OutID", Hex('F', int64_t(i) + 1000000000));
     a.SetD("ive_Num", 8);
     a.SetD("ive_Amount", 40.25);
     a.SetI("State", 1);
-    for (const char* m : {"InID", "OutID", "Num", "Amount"})
-      b.SetO(std::string("ivp_") + m, a.O(std::string("ive_") + m));
-    b.SetI("State", 1);
     e.Add(a);
-    p.Add(b);
   }
   const bench::TRawRows re = bench::RawRowsOf(TSqlMerge::T(diInvacce), e);
-  const bench::TRawRows rp = bench::RawRowsOf(TSqlMerge::T(diInvaccp), p);
   SQLiteDB->ExecSql("PRAGMA wal_checkpoint(TRUNCATE);");
   std::vector<double> took;
   for (int i = 0; i < 3; ++i) {
     TTempDir dir;
     std::filesystem::copy_file(SQLiteDB->FileName(), dir.File("raw.db"));
     bench::TRawDB raw(dir.File("raw.db"));
-    took.push_back(raw.Insert({&re, &rp}));
+    took.push_back(raw.Insert({&re}));
   }
   return bench::Median(took);
 }
@@ -213,8 +198,6 @@ void TakeOut(TInvAuditDBIOBase& io, const std::string& id, const std::string& cm
   io.ReckonKeys(key);
   SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diInvacce) + " WHERE State <> 1 AND (ive_InID = " + x +
                     " OR ive_OutID IN (" + keyLines + "))");
-  SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diInvaccp) + " WHERE State <> 1 AND (ivp_InID = " + x +
-                    " OR ivp_OutID IN (" + keyLines + "))");
   io.ReckonKeys(key);
   SQLiteDB->Commit();
   // the log emptied, as the raw baseline's copy starts

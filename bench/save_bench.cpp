@@ -267,13 +267,12 @@ void History(long long lines, bool sourceless) {
   const std::string first = "((8 * p.m) / 10)", last = "((8 * p.m + 7) / 10)";
   const std::string firstNum = "(MIN(10 * " + first + " + 10, 8 * p.m + 8) - 8 * p.m)";
   const std::string lastNum = "(8 * p.m + 8 - 10 * " + last + ")";
-  for (const char* t : {"i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, ",
-                        "i_invaccp (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount, "})
-    SQLiteDB->ExecSql(std::string("INSERT INTO ") + t + fixedCols + ") SELECT i, o, n, 5.0 * n, " + fixed +
-                      " FROM (SELECT " + id("R", first + " * " + std::to_string(kCms) + " + p.c") + " AS i, " +
-                      id("I", "p.k") + " AS o, " + firstNum + " AS n, p.k AS k, 0 AS s FROM hp AS p UNION ALL SELECT " +
-                      id("R", last + " * " + std::to_string(kCms) + " + p.c") + ", " + id("I", "p.k") + ", " +
-                      lastNum + ", p.k, 1 FROM hp AS p WHERE " + last + " > " + first + ") ORDER BY k, s;");
+  SQLiteDB->ExecSql("INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, " + fixedCols +
+                    ") SELECT i, o, n, 5.0 * n, " + fixed + " FROM (SELECT " +
+                    id("R", first + " * " + std::to_string(kCms) + " + p.c") + " AS i, " + id("I", "p.k") + " AS o, " +
+                    firstNum + " AS n, p.k AS k, 0 AS s FROM hp AS p UNION ALL SELECT " +
+                    id("R", last + " * " + std::to_string(kCms) + " + p.c") + ", " + id("I", "p.k") + ", " + lastNum +
+                    ", p.k, 1 FROM hp AS p WHERE " + last + " > " + first + ") ORDER BY k, s;");
   // Every twentieth sale line of each commodity comes back in part: a return
   // made from it of one piece at its cost, a little after it, ten lines to a
   // return document, with the customer's item of each return document

@@ -40,7 +40,7 @@ public:
   static constexpr int64_t cLongRun = 100000;
   static constexpr std::chrono::milliseconds cLongTime{1000};
   // Link rows expected for a line read, until the run knows them.
-  static constexpr int64_t cRowsPerLine = 2;
+  static constexpr int64_t cRowsPerLine = 1;
 
   TCostProgress();
   // Whether a hook listens (else nothing needs counting).

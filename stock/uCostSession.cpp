@@ -145,11 +145,12 @@ TFixed FixedCols() {
   return f;
 }
 
-// Writes link rows into both link tables (first-in first-out and moving
-// average keep the same rows in each), in the order of their receipt and
+// Writes link rows into the link table, in the order of their receipt and
 // issue (a link named twice keeps its last state), many rows to a statement:
 // a back-dated change rewrites most links of its key. The figures are stored
-// as their text to ten places makes them.
+// as their text to ten places makes them. The second link table (i_invaccp)
+// is no longer written: no reader takes its rows, and each link written
+// there again cost a posting as many pages as the link table's own key.
 void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& prog) {
   if (links.empty()) return;
   std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
@@ -165,14 +166,14 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& pr
     values.emplace_back(Num(l.Amount));
   }
   const size_t cols = 5 + fx.Values.size();
-  for (const std::string& into : {"INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount",
-                                   "INTO " + TSqlMerge::T(diInvaccp) + " (ivp_InID, ivp_OutID, ivp_Num, ivp_Amount"})
-    SqlReplaceRows(*SQLiteDB, into + fx.Names + ", State)", cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
-      for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
-      for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
-      sqlite3_bind_int(st, c, links[i].second);
-      prog.Step();
-    });
+  SqlReplaceRows(*SQLiteDB, "INTO " + TSqlMerge::T(diInvacce) + " (ive_InID, ive_OutID, ive_Num, ive_Amount" + fx.Names +
+                                ", State)",
+                 cols, links.size(), [&](sqlite3_stmt* st, int c, size_t i) {
+                   for (size_t v = 4 * i; v < 4 * i + 4; ++v) BindSqlArg(st, c++, values[v]);
+                   for (const TSqlArg& v : fx.Values) BindSqlArg(st, c++, v);
+                   sqlite3_bind_int(st, c, links[i].second);
+                   prog.Step();
+                 });
 }
 
 // Marks the key and month of the issue of every link written (made, given
@@ -1064,8 +1065,7 @@ void TCostSession::Store() {
   FStats.LinksVoided = put.size();
   NoteReached();
   StoreOutcomes(put);
-  // both link tables take every row
-  FProg.Replan(FLinkRowsPlanned, int64_t(put.size()) * 2);
+  FProg.Replan(FLinkRowsPlanned, int64_t(put.size()));
   FLinkRowsPlanned = 0;
   PutLinks(put, FProg);
   MarkLinkMonths(put);

@@ -175,11 +175,12 @@ CREATE TABLE i_invacce (
 );
 -- The links of an issuing line: ix_i_invacce_out_sums (45_costing.sql).
 
--- The same links again, in the same shape. No reader of this program reads
--- them (every reader uses i_invacce); the table stays because the
+-- The same links again, in the same shape, as earlier versions wrote them.
+-- No reader of this program reads them (every reader uses i_invacce), and the
+-- costing run no longer writes them; the table stays because the
 -- synchronisation exchanges its rows with the server and the other clients of
 -- the company, whose files hold it, so a file without it would refuse what
--- they send. The costing run keeps it equal to i_invacce.
+-- they send.
 CREATE TABLE i_invaccp (
   ivp_InID   BLOB NOT NULL,
   ivp_OutID  BLOB NOT NULL,

@@ -162,13 +162,9 @@ class TAuditWorld {
                             num(r.D("i_Missing")) + " " + num(r.D("i_OderNum")) + " " + num(r.D("i_SellNum"));
       if (v != "0 0 0 0 0 0") out << "inv " << r.S("C") << "/" << r.S("D") << ": " << v << "\n";
     }
-    for (const char* t : {"i_invacce", "i_invaccp"}) {
-      const std::string p = std::string(t) == "i_invacce" ? "ive" : "ivp";
-      for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(" + p + "_InID) AS I, HEX(" + p + "_OutID) AS O, " +
-                                                     p + "_Num AS N, " + p + "_Amount AS A FROM " + t +
-                                                     " WHERE State = 1 ORDER BY 1, 2"))
-        out << t << " " << r.S("I") << ">" << r.S("O") << ": " << num(r.D("N")) << " " << num(r.D("A")) << "\n";
-    }
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(ive_InID) AS I, HEX(ive_OutID) AS O, ive_Num AS N,"
+                                                   " ive_Amount AS A FROM i_invacce WHERE State = 1 ORDER BY 1, 2"))
+      out << "i_invacce " << r.S("I") << ">" << r.S("O") << ": " << num(r.D("N")) << " " << num(r.D("A")) << "\n";
     // A line whose cost follows another line (a product assembled, a part
     // taken apart, a transfer at cost received, a return at its source's
     // cost) has no cost of its own while it is not posted: the next audit

@@ -56,11 +56,9 @@ protected:
     return s.Load(key, from, loadedFrom);
   }
 
-  double LinkCol(const std::string& table, const std::string& col, const std::string& in, const std::string& out,
-                 const std::string& prefix) {
-    return SQLiteDB->GetValueD("SELECT " + col + " AS v FROM " + TSqlMerge::T(table == "e" ? diInvacce : diInvaccp) +
-                                   " WHERE " + prefix + "_InID = " + TSqlMerge::X(in) + " AND " + prefix +
-                                   "_OutID = " + TSqlMerge::X(out),
+  double LinkCol(const std::string& col, const std::string& in, const std::string& out) {
+    return SQLiteDB->GetValueD("SELECT " + col + " AS v FROM " + TSqlMerge::T(diInvacce) + " WHERE ive_InID = " +
+                                   TSqlMerge::X(in) + " AND ive_OutID = " + TSqlMerge::X(out),
                                "v");
   }
   double Col(const std::string& id, const std::string& col) {
@@ -202,12 +200,11 @@ TEST_F(CostSession, ARunStoresCostsAndLinksAndVoidsThoseOfLinesNoLongerPosted) {
     std::string In, Out;
     double Num, Amount;
   };
-  for (const TWant& w : {TWant{r1, t1, 4, 8}, TWant{t1in, s1, 3, 6}})
-    for (const auto& [table, prefix] : {std::pair<std::string, std::string>{"e", "ive"}, {"p", "ivp"}}) {
-      EXPECT_NEAR(LinkCol(table, prefix + "_Num", w.In, w.Out, prefix), w.Num, kTol) << table;
-      EXPECT_NEAR(LinkCol(table, prefix + "_Amount", w.In, w.Out, prefix), w.Amount, kTol) << table;
-      EXPECT_EQ(LinkCol(table, "State", w.In, w.Out, prefix), 1) << table;
-    }
+  for (const TWant& w : {TWant{r1, t1, 4, 8}, TWant{t1in, s1, 3, 6}}) {
+    EXPECT_NEAR(LinkCol("ive_Num", w.In, w.Out), w.Num, kTol);
+    EXPECT_NEAR(LinkCol("ive_Amount", w.In, w.Out), w.Amount, kTol);
+    EXPECT_EQ(LinkCol("State", w.In, w.Out), 1);
+  }
   EXPECT_NEAR(Col(t1in, "sre_CostAmount"), 8, kTol);
   EXPECT_NEAR(Col(t1in, "sre_CostPrice"), 2, kTol);
   EXPECT_EQ(stats.Keys, 2);
@@ -224,9 +221,8 @@ TEST_F(CostSession, ARunStoresCostsAndLinksAndVoidsThoseOfLinesNoLongerPosted) {
 
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_Auditing = 0 WHERE sre_ID = " + TSqlMerge::X(r1));
   Reckon({{KeyText(kDepotA), kAll}});
-  EXPECT_EQ(LinkCol("e", "State", r1, t1, "ive"), 0);
-  EXPECT_EQ(LinkCol("p", "State", r1, t1, "ivp"), 0);
+  EXPECT_EQ(LinkCol("State", r1, t1), 0);
   EXPECT_GE(stats.LinksVoided, 1u);
   EXPECT_NEAR(Col(t1in, "sre_CostAmount"), 0, kTol);
-  EXPECT_NEAR(LinkCol("e", "ive_Amount", t1in, s1, "ive"), 0, kTol);
+  EXPECT_NEAR(LinkCol("ive_Amount", t1in, s1), 0, kTol);
 }

@@ -192,9 +192,8 @@ TEST_F(Costing, ExamplesThroughTheDatabase) {
       EXPECT_NEAR(it->second.second, w.Amount, kTol) << w.In << " -> " << w.Out;
     }
     for (auto [id, cost] : c.Costs) EXPECT_NEAR(Col(L(id), "sre_CostAmount"), cost, kTol) << id;
-    // Both link tables hold the same rows.
-    EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInvaccp) + " WHERE State = 1", "n"),
-              int64_t(c.Want.size()));
+    // The links are kept once: the second link table takes none.
+    EXPECT_EQ(SQLiteDB->GetValueI("SELECT COUNT(*) AS n FROM " + TSqlMerge::T(diInvaccp), "n"), 0);
   }
 }
 
@@ -947,11 +946,9 @@ TCostingState StateOf() {
   auto rows = [](const std::string& sql, std::vector<std::string>& out) {
     for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) out.push_back(r.AsJSon());
   };
-  for (const auto& [t, p] : {std::pair{diInvacce, "ive"}, std::pair{diInvaccp, "ivp"}})
-    rows(std::string("SELECT '") + p + "' AS T, HEX(" + p + "_InID) AS I, HEX(" + p + "_OutID) AS O, " +
-             Exact(std::string(p) + "_Num") + " AS N, " + Exact(std::string(p) + "_Amount") + " AS A, State FROM " +
-             TSqlMerge::T(t) + " ORDER BY 1, 2, 3",
-         s.Links);
+  rows("SELECT HEX(ive_InID) AS I, HEX(ive_OutID) AS O, " + Exact("ive_Num") + " AS N, " + Exact("ive_Amount") +
+           " AS A, State FROM " + TSqlMerge::T(diInvacce) + " ORDER BY 1, 2",
+       s.Links);
   rows("SELECT HEX(sre_ID) AS ID, " + Exact("sre_CostAmount") + " AS A, " + Exact("sre_CostPrice") + " AS P FROM " +
            TSqlMerge::T(diSRE) + " ORDER BY 1",
        s.Costs);
@@ -1157,15 +1154,13 @@ TEST_F(Costing, ADocumentsLinesInOneCallEqualTheirStepsOneByOne) {
         doc("s3", 500, {line("i3", 202, kCmF, kDepotA, 2, 0), line("j3", 202, kCmM, kDepotA, 2, 0)})}},
   };
 
-  // Every link row of both tables (voided ones too) and every line's cost.
+  // Every link row (voided ones too) and every line's cost.
   using TFigures = std::map<std::string, std::pair<double, double>>;
   auto figures = [] {
     TFigures f;
-    for (const auto& [t, p] : {std::pair{diInvacce, "ive"}, std::pair{diInvaccp, "ivp"}})
-      for (const ISuperObject& r : SQLiteDB->ExecQry(std::string("SELECT HEX(") + p + "_InID) || '>' || HEX(" + p +
-                                                     "_OutID) || '/' || State AS K, " + p + "_Num AS N, " + p +
-                                                     "_Amount AS A FROM " + TSqlMerge::T(t)))
-        f[std::string(p) + " " + r.S("K")] = {r.D("N"), r.D("A")};
+    for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(ive_InID) || '>' || HEX(ive_OutID) || '/' || State AS K,"
+                                                   " ive_Num AS N, ive_Amount AS A FROM " + TSqlMerge::T(diInvacce)))
+      f["ive " + r.S("K")] = {r.D("N"), r.D("A")};
     for (const ISuperObject& r : SQLiteDB->ExecQry("SELECT HEX(sre_ID) AS K, sre_CostNum AS N, sre_CostAmount AS A FROM " +
                                                    TSqlMerge::T(diSRE)))
       f["line " + r.S("K")] = {r.D("N"), r.D("A")};

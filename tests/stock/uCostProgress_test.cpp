@@ -182,12 +182,13 @@ protected:
 
 }  // namespace
 
-// A receipt dated back to the start of a key of 36,000 lines re-costs all of
-// it (a long run): it tells rising figures ending at the total. A receipt
+// A receipt dated back to the start of a key of 52,000 lines re-costs all of
+// it (a long run: a line and its link are two units of work): it tells rising
+// figures ending at the total. A receipt
 // late in the same key (read from its checkpoint) and the first costing of
 // a short key tell nothing.
 TEST_F(CostProgress, ALongRunTellsItsProgressAndShortRunsNothing) {
-  constexpr int kLines = 36000;
+  constexpr int kLines = 52000;
   {
     TListen listen;
     History(kLines);

@@ -136,12 +136,16 @@ double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDep
 bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return false;
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
-  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done FROM " + S::T(diSRE) +
-                                             " AS o WHERE o.sre_ID = ?",
+  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " +
+                                             S::T(diSRE) + " AS o WHERE o.sre_ID = ?",
                                          {id});
   if (TJons::IsNull(line)) return false;
+  const int state = Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked"));
+  // a delivery that leaves the line's completion as it was changes nothing
+  // of it: the line keeps its stamps and is not sent to the server again
+  if (!TJons::S(line, "IsEnd").empty() && TJons::IV(line, "IsEnd") == state) return true;
   ISuperObject row = ISuperObject::Object();
-  row.SetI("sre_IsEnd", Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
+  row.SetI("sre_IsEnd", state);
   SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {id}, row);
   return true;
 }
@@ -161,11 +165,15 @@ std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
 void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
   if (zOrderID.empty()) return;
   const TSqlArg id = TSqlArg::Id(zOrderID);
-  ISuperObject sums = SQLiteDB->QueryRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S FROM " +
-                                             S::T(diSRE) + " WHERE sre_SRID = ? AND sre_Auditing = 1 AND State = 1",
+  ISuperObject sums = SQLiteDB->QueryRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S, (SELECT sr_IsEnd FROM " +
+                                             S::T(diSR) + " WHERE sr_ID = ?1) AS IsEnd FROM " + S::T(diSRE) +
+                                             " WHERE sre_SRID = ?1 AND sre_Auditing = 1 AND State = 1",
                                          {id});
+  const int state = Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C"));
+  // as for a line: an order whose completion stays is not written again
+  if (!TJons::S(sums, "IsEnd").empty() && TJons::IV(sums, "IsEnd") == state) return;
   ISuperObject row = ISuperObject::Object();
-  row.SetI("sr_IsEnd", Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
+  row.SetI("sr_IsEnd", state);
   SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, row);
 }
 

@@ -105,11 +105,34 @@ TEST_F(InvAuditing, DeliveriesAndTheirReturnsMoveCompletionAndOpenQuantityOnEver
       {ret, true, 1, 1, 7},    {del2, true, 1, 1, 1},  {ret, false, 2, 2, 0},   {del1, false, 1, 1, 4},
       {del1, true, 2, 2, 0},   {order, false, 2, 0, 0},  // an un-audited order is open and owes nothing
   };
+  // The order's rows as the synchronisation leaves them once sent (a change
+  // counter of the server): a step that changes a completion marks that row
+  // to be sent again, one that leaves it as it was does not write it.
+  constexpr int kSent = 77;
+  auto sent = [&] {
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET UpdateCt = " + std::to_string(kSent) +
+                      " WHERE sre_ID = " + TSqlMerge::X(orderLine));
+    SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSR) + " SET UpdateCt = " + std::to_string(kSent) +
+                      " WHERE sr_ID = " + TSqlMerge::X(order));
+  };
+  auto counter = [](TDcItem t, const char* key, const std::string& id) {
+    return SQLiteDB->GetValueI("SELECT UpdateCt AS C FROM " + TSqlMerge::T(t) + " WHERE " + key + " = " +
+                                   TSqlMerge::X(id),
+                               "C");
+  };
+  int lineEnd = 0, orderEnd = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
+    sent();
     Post(s.doc, s.audit);
     EXPECT_EQ(LineEnd(orderLine), s.lineEnd) << "step " << i;
     EXPECT_EQ(DocEnd(order), s.orderEnd) << "step " << i;
+    if (s.doc != order) {
+      EXPECT_EQ(counter(diSRE, "sre_ID", orderLine) == kSent, s.lineEnd == lineEnd) << "step " << i;
+      EXPECT_EQ(counter(diSR, "sr_ID", order) == kSent, s.orderEnd == orderEnd) << "step " << i;
+    }
+    lineEnd = s.lineEnd;
+    orderEnd = s.orderEnd;
     EXPECT_DOUBLE_EQ(D(Balance(kCm1), "i_SellNum"), s.open) << "step " << i;
     EXPECT_DOUBLE_EQ(D(Balance(kCm1), "i_OderNum"), 0) << "step " << i;
   }

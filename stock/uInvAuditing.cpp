@@ -116,6 +116,17 @@ void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDep
   WriteBalance(*this, zCmID, zDepotID, row);
 }
 
+// Writes the completion of an order line or an order (its key column and
+// id) when it differs from the one it holds (IsEnd of zNow): a completion
+// that stays as it was is not written again, so the row keeps its stamps and
+// is not sent to the server once more.
+static void SetCompletion(TDcItem zTable, const char* zKey, const TSqlArg& zID, const ISuperObject& zNow, int zState) {
+  if (!TJons::S(zNow, "IsEnd").empty() && TJons::IV(zNow, "IsEnd") == zState) return;
+  ISuperObject row = ISuperObject::Object();
+  row.SetI(zTable == diSR ? "sr_IsEnd" : "sre_IsEnd", zState);
+  SQLiteDB->UpdateWhere(zTable, std::string(zKey) + " = ?", {zID}, row);
+}
+
 // What the deliveries of the order line o carried out (m_orderend's SumNum,
 // 0 without one), summed over that line's deliveries alone.
 static std::string DoneOf() {
@@ -136,17 +147,12 @@ double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDep
 bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return false;
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
-  ISuperObject line = SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " +
-                                             S::T(diSRE) + " AS o WHERE o.sre_ID = ?",
-                                         {id});
+  ISuperObject line = SQLiteDB->QueryRow(
+      "SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " + S::T(diSRE) +
+          " AS o WHERE o.sre_ID = ?",
+      {id});
   if (TJons::IsNull(line)) return false;
-  const int state = Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked"));
-  // a delivery that leaves the line's completion as it was changes nothing
-  // of it: the line keeps its stamps and is not sent to the server again
-  if (!TJons::S(line, "IsEnd").empty() && TJons::IV(line, "IsEnd") == state) return true;
-  ISuperObject row = ISuperObject::Object();
-  row.SetI("sre_IsEnd", state);
-  SQLiteDB->UpdateWhere(diSRE, "sre_ID = ?", {id}, row);
+  SetCompletion(diSRE, "sre_ID", id, line, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
   return true;
 }
 
@@ -165,16 +171,11 @@ std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
 void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
   if (zOrderID.empty()) return;
   const TSqlArg id = TSqlArg::Id(zOrderID);
-  ISuperObject sums = SQLiteDB->QueryRow("SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S, (SELECT sr_IsEnd FROM " +
-                                             S::T(diSR) + " WHERE sr_ID = ?1) AS IsEnd FROM " + S::T(diSRE) +
-                                             " WHERE sre_SRID = ?1 AND sre_Auditing = 1 AND State = 1",
-                                         {id});
-  const int state = Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C"));
-  // as for a line: an order whose completion stays is not written again
-  if (!TJons::S(sums, "IsEnd").empty() && TJons::IV(sums, "IsEnd") == state) return;
-  ISuperObject row = ISuperObject::Object();
-  row.SetI("sr_IsEnd", state);
-  SQLiteDB->UpdateWhere(diSR, "sr_ID = ?", {id}, row);
+  ISuperObject sums = SQLiteDB->QueryRow(
+      "SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S, (SELECT sr_IsEnd FROM " + S::T(diSR) +
+          " WHERE sr_ID = ?1) AS IsEnd FROM " + S::T(diSRE) + " WHERE sre_SRID = ?1 AND sre_Auditing = 1 AND State = 1",
+      {id});
+  SetCompletion(diSR, "sr_ID", id, sums, Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
 }
 
 void TInvAuditDBPur::UpdatePurState(const std::string& zSRID) {

@@ -116,14 +116,15 @@ void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDep
   WriteBalance(*this, zCmID, zDepotID, row);
 }
 
-// Writes the completion of an order line or an order (its key column and
-// id) when it differs from the one it holds (IsEnd of zNow): a completion
-// that stays as it was is not written again, so the row keeps its stamps and
-// is not sent to the server once more.
-static void SetCompletion(TDcItem zTable, const char* zKey, const TSqlArg& zID, const ISuperObject& zNow, int zState) {
+// Writes the completion (column zCol) of an order line or an order (key
+// column zKey, id zID) when it differs from the one it holds (IsEnd of
+// zNow): a completion that stays as it was is not written again, so the row
+// keeps its stamps and is not sent to the server once more.
+static void SetCompletion(TDcItem zTable, const char* zKey, const char* zCol, const TSqlArg& zID,
+                          const ISuperObject& zNow, int zState) {
   if (!TJons::S(zNow, "IsEnd").empty() && TJons::IV(zNow, "IsEnd") == zState) return;
   ISuperObject row = ISuperObject::Object();
-  row.SetI(zTable == diSR ? "sr_IsEnd" : "sre_IsEnd", zState);
+  row.SetI(zCol, zState);
   SQLiteDB->UpdateWhere(zTable, std::string(zKey) + " = ?", {zID}, row);
 }
 
@@ -152,7 +153,7 @@ bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
           " AS o WHERE o.sre_ID = ?",
       {id});
   if (TJons::IsNull(line)) return false;
-  SetCompletion(diSRE, "sre_ID", id, line, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
+  SetCompletion(diSRE, "sre_ID", "sre_IsEnd", id, line, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
   return true;
 }
 
@@ -175,7 +176,7 @@ void TInvAuditDBPur::UpdatePurMState(const std::string& zOrderID) {
       "SELECT COUNT(sre_IsEnd) AS C, IFNULL(SUM(sre_IsEnd), 0) AS S, (SELECT sr_IsEnd FROM " + S::T(diSR) +
           " WHERE sr_ID = ?1) AS IsEnd FROM " + S::T(diSRE) + " WHERE sre_SRID = ?1 AND sre_Auditing = 1 AND State = 1",
       {id});
-  SetCompletion(diSR, "sr_ID", id, sums, Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
+  SetCompletion(diSR, "sr_ID", "sr_IsEnd", id, sums, Completion(TJons::DV(sums, "S"), 2.0 * TJons::DV(sums, "C")));
 }
 
 void TInvAuditDBPur::UpdatePurState(const std::string& zSRID) {

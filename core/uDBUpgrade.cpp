@@ -394,22 +394,35 @@ void BringToV9(sqlite3* db) {
   Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
 }
 
+// The views of an order line's deliveries as db/views/40_stock.sql makes
+// them, made again in the order they use each other.
+void MakeOrderViews(sqlite3* db) {
+  static const std::string stockviews =
+#include "core/uDBStockViews.inc"
+      ;
+  Run(db, "DROP VIEW IF EXISTS m_orderend; DROP VIEW IF EXISTS m_orderdelivery;"
+          " DROP VIEW IF EXISTS m_orderdeliveryline;");
+  for (const char* view : {"m_orderdeliveryline", "m_orderdelivery", "m_orderend"})
+    Run(db, StatementOf(stockviews, "CREATE VIEW " + std::string(view) + " AS"));
+}
+
 // Step 13: the deliveries of an order line one row each (m_orderdelivery),
 // which a posting sums for the one order line it asks for, and m_orderend
 // summing them (before, every posted order line and delivery summed every
 // delivery of the file through the grouped view); the index of the open
 // order lines, which the balance row's ordered and sold figures count. The
-// views as db/views/40_stock.sql makes them; the figures are the same.
+// figures are the same.
 void BringToV13(sqlite3* db) {
-  static const std::string stockviews =
-#include "core/uDBStockViews.inc"
-      ;
-  Run(db, "DROP VIEW IF EXISTS m_orderend; DROP VIEW IF EXISTS m_orderdelivery;");
-  for (const char* view : {"m_orderdelivery", "m_orderend"})
-    Run(db, StatementOf(stockviews, "CREATE VIEW " + std::string(view) + " AS"));
+  MakeOrderViews(db);
   Run(db, "CREATE INDEX IF NOT EXISTS ix_m_stockrecorde_open ON m_stockrecorde (sre_CmID, sre_DepotID, sre_TypeID)\n"
           "  WHERE sre_TypeID IN (101, 121, 201, 221) AND sre_IsEnd < 2;");
 }
+
+// Step 14: the deliveries as their lines hold them (m_orderdeliveryline),
+// which a posting sums with the order line's direction, without reading the
+// order line and the delivering document again for each of them;
+// m_orderdelivery signs and dates them from it. The figures are the same.
+void BringToV14(sqlite3* db) { MakeOrderViews(db); }
 
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
@@ -446,6 +459,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      "CREATE INDEX ix_m_stockrecorde_returns ON m_stockrecorde (sre_CmID, sre_SREID)"
                      " WHERE sre_TypeID IN (222, 223);"),
       {13, "订单明细执行数量的视图与未完成订单明细的索引", BringToV13},
+      {14, "订单明细执行数量的明细视图", BringToV14},
   };
   return steps;
 }

@@ -128,10 +128,15 @@ static void SetCompletion(TDcItem zTable, const char* zKey, const char* zCol, co
   SQLiteDB->UpdateWhere(zTable, std::string(zKey) + " = ?", {zID}, row);
 }
 
-// What the deliveries of the order line o carried out (m_orderend's SumNum,
-// 0 without one), summed over that line's deliveries alone.
-static std::string DoneOf() {
-  return "IFNULL((SELECT SUM(d.Num) FROM m_orderdelivery AS d WHERE d.sre_PurEID = o.sre_ID), 0)";
+// Summed over that line's deliveries alone and signed as m_orderdelivery
+// signs them: a delivery whose direction is the opposite of the order's takes
+// its quantity back. The order line's direction is read from o, which the
+// statement holds, instead of being looked up again for every delivery with
+// the delivering document's header.
+std::string TInvAuditDBPur::DoneOf() {
+  return "IFNULL((SELECT SUM(CASE WHEN d.Refund * IFNULL((SELECT ro.re_Refund FROM s_recordno AS ro"
+         " WHERE ro.re_ID = o.sre_TypeID), 1) < 0 THEN -d.sre_BNum ELSE d.sre_BNum END)"
+         " FROM m_orderdeliveryline AS d WHERE d.sre_PurEID = o.sre_ID), 0)";
 }
 
 double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {

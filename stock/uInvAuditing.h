@@ -65,6 +65,11 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   // orders) for a commodity and depot.
   void RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);
 
+  // The SQL of what the deliveries of the order line named o in the
+  // statement carried out (base units, returns made from them counted back):
+  // m_orderend's SumNum for that line alone, 0 without a delivery.
+  static std::string DoneOf();
+
   // Completion of one order line from its deliveries (returns made from them
   // count back): 0 none delivered, 1 partly, 2 completed. False for an empty
   // id or a line that does not exist.

@@ -51,26 +51,35 @@ CREATE VIEW i_inve_vo AS SELECT * FROM i_inve_vn WHERE re_InOut = 1;
 
 -- Each delivery of an order line: a valid, audited line made from it
 -- (sre_PurEID) that is not a line of another order made from it (re_Type 2
--- or more), its base quantity and amount signed: a return made from such a
--- delivery carries the same order line and takes its quantity back, so a
--- line whose direction (re_Refund) is the opposite of the order's
--- (IsBack) counts negatively. One row a line: a statement that asks for the
--- deliveries of one order line (sre_PurEID = ?) reads those alone, through
--- ix_m_stockrecorde_pure, where the grouped m_orderend is summed over every
+-- or more), with its own direction (re_Refund, 1 without a type), its base
+-- quantity and amount as stored. A statement that asks for the deliveries of
+-- one order line (sre_PurEID = ?) reads those alone, through
+-- ix_m_stockrecorde_pure, and nothing of the order line or of the delivering
+-- documents: a posting that sums them for the order line it holds signs them
+-- with that line's direction itself.
+CREATE VIEW m_orderdeliveryline AS
+SELECT e.sre_PurEID, e.sre_SRID, IFNULL(r.re_Refund, 1) AS Refund, e.sre_BNum, e.sre_Amount
+  FROM m_stockrecorde AS e
+  LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
+ WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0
+   AND IFNULL(r.re_Type, 2) >= 2;
+
+-- The deliveries signed and dated: a return made from such a delivery
+-- carries the same order line and takes its quantity back, so a line whose
+-- direction is the opposite of the order's (IsBack) counts negatively. One
+-- row a line: a statement that asks for the deliveries of one order line
+-- reads those alone, where the grouped m_orderend is summed over every
 -- delivery of the file first (the engine pushes no condition into a grouped
 -- view).
 CREATE VIEW m_orderdelivery AS
-SELECT e.sre_PurEID, e.sre_SRID, h.sr_Date,
-       IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 AS IsBack,
-       CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_BNum ELSE e.sre_BNum END AS Num,
-       CASE WHEN IFNULL(r.re_Refund, 1) * IFNULL(ro.re_Refund, 1) < 0 THEN -e.sre_Amount ELSE e.sre_Amount END AS Amount
-  FROM m_stockrecorde AS e
-  LEFT JOIN s_recordno AS r ON r.re_ID = e.sre_TypeID
-  LEFT JOIN m_stockrecorde AS o ON o.sre_ID = e.sre_PurEID
+SELECT d.sre_PurEID, d.sre_SRID, h.sr_Date,
+       d.Refund * IFNULL(ro.re_Refund, 1) < 0 AS IsBack,
+       CASE WHEN d.Refund * IFNULL(ro.re_Refund, 1) < 0 THEN -d.sre_BNum ELSE d.sre_BNum END AS Num,
+       CASE WHEN d.Refund * IFNULL(ro.re_Refund, 1) < 0 THEN -d.sre_Amount ELSE d.sre_Amount END AS Amount
+  FROM m_orderdeliveryline AS d
+  LEFT JOIN m_stockrecorde AS o ON o.sre_ID = d.sre_PurEID
   LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID
-  LEFT JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
- WHERE e.State = 1 AND e.sre_Auditing = 1 AND e.sre_PurEID IS NOT NULL AND LENGTH(e.sre_PurEID) > 0
-   AND IFNULL(r.re_Type, 2) >= 2;
+  LEFT JOIN m_stockrecord AS h ON h.sr_ID = d.sre_SRID;
 
 -- Per order line the quantity (in base units) already delivered and its
 -- amount, signed as m_orderdelivery signs them; CountNum counts the

@@ -5,6 +5,7 @@
 #include "StockFixture.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
+#include "stock/uInvAuditing.h"
 #include "support/TestDB.h"
 
 using namespace stockfx;
@@ -172,8 +173,10 @@ TEST_F(StockViews, OrderDeliveriesSummedPerLineAreTheFormerGroupingOfEveryDelive
   };
   const std::string now = rows("SELECT * FROM " + TSqlMerge::T(diOrderEnd)), was = rows(former);
   EXPECT_EQ(now, was);
+  // one order line's deliveries as the view gives them and as a posting sums them
   ISuperObject done = Q("SELECT HEX(o.sre_ID) AS id, IFNULL((SELECT SUM(d.Num) FROM m_orderdelivery AS d"
-                        " WHERE d.sre_PurEID = o.sre_ID), 0) AS Done FROM m_stockrecorde AS o WHERE o.sre_TypeID IN"
+                        " WHERE d.sre_PurEID = o.sre_ID), 0) AS Done, " + TInvAuditDBPur::DoneOf() +
+                        " AS Posted FROM m_stockrecorde AS o WHERE o.sre_TypeID IN"
                         " (101, 201, 221) AND o.sre_SRID IN (" + TSqlMerge::X(Id('6', 101)) + ", " +
                         TSqlMerge::X(Id('6', 201)) + ", " + TSqlMerge::X(Id('6', 221)) + ")");
   ASSERT_EQ(done.Length(), 4u);
@@ -182,5 +185,8 @@ TEST_F(StockViews, OrderDeliveriesSummedPerLineAreTheFormerGroupingOfEveryDelive
   EXPECT_DOUBLE_EQ(want[so], 9);   // 6 + 4 delivered, 1 taken back
   EXPECT_DOUBLE_EQ(want[po], 10);  // 12 received, 2 returned
   EXPECT_DOUBLE_EQ(want[ro], 3);
-  for (const ISuperObject& r : done) EXPECT_DOUBLE_EQ(r.D("Done"), want.count(r.S("id")) ? want[r.S("id")] : 0) << r.S("id");
+  for (const ISuperObject& r : done) {
+    EXPECT_DOUBLE_EQ(r.D("Done"), want.count(r.S("id")) ? want[r.S("id")] : 0) << r.S("id");
+    EXPECT_DOUBLE_EQ(r.D("Posted"), r.D("Done")) << r.S("id");
+  }
 }

@@ -105,8 +105,8 @@ void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zD
   // a balance row needs both halves of its key
   if (zCmID.empty() || zDepotID.empty()) return;
   const bool sell = IsSellSide(zTypeID);
-  SaveToInv(zCmID, zDepotID, rectype::OrderOfSide(sell), ReadPut(zCmID, zDepotID, rectype::OrderOfSide(sell)),
-            ReadPut(zCmID, zDepotID, rectype::ReturnOrderOfSide(sell)));
+  const TOpen open = ReadPut(zCmID, zDepotID, sell);
+  SaveToInv(zCmID, zDepotID, rectype::OrderOfSide(sell), open.Orders, open.Returns);
 }
 
 void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
@@ -139,15 +139,19 @@ std::string TInvAuditDBPur::DoneOf() {
          " FROM m_orderdeliveryline AS d WHERE d.sre_PurEID = o.sre_ID), 0)";
 }
 
-double TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
-  // the open order lines through their own index (its conditions written out)
-  const std::string sql = "SELECT IFNULL(SUM(MAX(o.sre_BNum - " + DoneOf() + ", 0)), 0) AS N FROM " + S::T(diSRE) +
-                          " AS o WHERE o.sre_TypeID = ? AND " + KeyWhere("o") +
+TInvAuditDBPur::TOpen TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell) {
+  // both kinds of order line in one read, through the open lines' own index
+  // (its conditions written out)
+  const std::string sql = "SELECT IFNULL(SUM(CASE WHEN T = ?1 THEN Open END), 0) AS N,"
+                          " IFNULL(SUM(CASE WHEN T = ?2 THEN Open END), 0) AS R FROM (SELECT o.sre_TypeID AS T,"
+                          " MAX(o.sre_BNum - " + DoneOf() + ", 0) AS Open FROM " + S::T(diSRE) +
+                          " AS o WHERE o.sre_TypeID IN (?1, ?2) AND " + KeyWhere("o") +
                           " AND o.sre_TypeID IN (101, 121, 201, 221) AND o.sre_IsEnd < 2"
-                          " AND o.State = 1 AND o.sre_Auditing = 1";
-  TSqlArgs args{zTypeID};
+                          " AND o.State = 1 AND o.sre_Auditing = 1)";
+  TSqlArgs args{rectype::OrderOfSide(zSell), rectype::ReturnOrderOfSide(zSell)};
   for (TSqlArg& a : KeyArgs(zCmID, zDepotID)) args.push_back(std::move(a));
-  return std::max(TJons::DV(SQLiteDB->QueryRow(sql, args), "N"), 0.0);
+  const ISuperObject r = SQLiteDB->QueryRow(sql, args);
+  return {std::max(TJons::DV(r, "N"), 0.0), std::max(TJons::DV(r, "R"), 0.0)};
 }
 
 bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {

@@ -57,10 +57,13 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   // type) := open - open returns, never below 0.
   void SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
                  double zOpenReturns);
-  // The open quantity (base units) of the valid, audited, not completed order
-  // lines of that record type, commodity and depot: per line ordered minus
-  // delivered, never below 0.
-  double ReadPut(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);
+  // The open quantities (base units) of the valid, audited, not completed
+  // order lines (Orders) and return order lines (Returns) of a side,
+  // commodity and depot: per line ordered minus delivered, never below 0.
+  struct TOpen {
+    double Orders = 0, Returns = 0;
+  };
+  TOpen ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell);
   // Recounts the open quantities of the side of zTypeID (orders minus return
   // orders) for a commodity and depot.
   void RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);

@@ -1,8 +1,10 @@
 // Commodity reads through the request gateway on a real database copy.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "MasterFixture.h"
 #include "core/uSQLiteDB.h"
@@ -47,6 +49,32 @@ TEST_F(CmmdtDBReadTest, TipRowCarriesStockOfValidDepotsAndLastPrices) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Read("ExReadTipRow", std::string(R"({"ID":")") + id + R"("})").IsNil());
   }
+}
+
+// The balances of the commodities of a document: each once, whether a
+// commodity comes on one line or on several, and whether the document holds
+// few commodities or more than one statement binds.
+TEST_F(CmmdtDBReadTest, BalancesOfADocumentsCommoditiesComeOnceEach) {
+  auto depotsOf = [](const ISuperObject& rows) {
+    std::multiset<std::string> depots;
+    for (const ISuperObject& inv : TJons::Arr(rows)) {
+      EXPECT_EQ(inv.S("i_CmID"), fx::CUP);
+      depots.insert(inv.S("i_DepotID"));
+    }
+    return depots;
+  };
+  const std::multiset<std::string> want{fx::D1, fx::D2};
+  EXPECT_EQ(depotsOf(CmmdtInvRows({fx::CUP, "", "x'00' OR 1=1", fx::CUP})), want);
+  std::vector<std::string> many;
+  for (int i = 0; i < 600; ++i) {
+    char id[33];
+    std::snprintf(id, sizeof id, "C9%030d", i);
+    many.push_back(id);
+  }
+  many.insert(many.begin() + 300, fx::CUP);
+  many.push_back(fx::CUP);
+  EXPECT_EQ(depotsOf(CmmdtInvRows(many)), want);
+  EXPECT_EQ(CmmdtInvRows({}).Length(), 0u);
 }
 
 // A balance a clearing of the operating data voided (State 0) keeps its

@@ -1810,3 +1810,19 @@ void RaiseLogged(const std::string& zText, const std::string& zDetail, const std
   }
   throw std::runtime_error(zText);
 }
+
+void ForIdLots(const std::vector<std::string>& zIDs, size_t zLot,
+               const std::function<void(const std::string& zMarks, TSqlArgs& zArgs)>& zEach) {
+  const size_t lot = std::max<size_t>(zLot, 1);
+  for (size_t from = 0; from < zIDs.size(); from += lot) {
+    const size_t to = std::min(zIDs.size(), from + lot);
+    std::string marks;
+    TSqlArgs args;
+    args.reserve(to - from);
+    for (size_t i = from; i < to; ++i) {
+      marks += i == from ? "?" : ",?";
+      args.push_back(TSqlArg::Id(zIDs[i]));
+    }
+    zEach(marks, args);
+  }
+}

@@ -78,6 +78,13 @@ private:
 };
 using TSqlArgs = std::vector<TSqlArg>;
 
+// Row ids (hex) bound in lots of at most zLot (the engine takes 999 values a
+// statement): zEach is called once a lot, in order, with the lot's places
+// ("?,?,...") and its values, to which it may add its own. A statement text
+// per lot size, so a caller that reads as many ids again finds it prepared.
+void ForIdLots(const std::vector<std::string>& zIDs, size_t zLot,
+               const std::function<void(const std::string& zMarks, TSqlArgs& zArgs)>& zEach);
+
 // The values of one result column as Query makes them, for a reader that
 // steps a statement itself (TSQLiteDB::ForEachRow) and makes rows of its
 // own: the column's kind from its declared type, a cell that holds the same

@@ -1,6 +1,5 @@
 #include "masterdata/uCmmdtDBRead.h"
 
-#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -34,29 +33,19 @@ std::string ValidCmmdtSql(const ISuperObject& pData) {
 }  // namespace
 
 ISuperObject CmmdtInvRows(const std::vector<std::string>& zCmIDs) {
-  // each commodity once, its id bound: one statement text per count of
-  // commodities (at most kBatch a statement, the engine takes 999 values),
-  // which the connection keeps prepared for the next document of as many
+  // each commodity once, its id bound, 256 to a statement
   std::vector<std::string> ids;
   std::unordered_set<std::string> seen;
   for (const std::string& id : zCmIDs)
     if (IsRowID(id) && seen.insert(id).second) ids.push_back(id);
   ISuperObject rows = ISuperObject::Array();
-  constexpr size_t kBatch = 256;
-  for (size_t from = 0; from < ids.size(); from += kBatch) {
-    const size_t n = std::min(kBatch, ids.size() - from);
-    TSqlArgs args;
-    std::string marks;
-    for (size_t i = from; i < from + n; ++i) {
-      marks += marks.empty() ? "?" : ",?";
-      args.push_back(TSqlArg::Id(ids[i]));
-    }
+  ForIdLots(ids, 256, [&](const std::string& marks, TSqlArgs& args) {
     std::string inv = TSqlMerge::Select(diInv, "I.*", "I");
     TSqlMerge::IJ(inv, diDepot, "D", "I.i_DepotID", "D.dp_ID");
     // a balance cleared away (State 0) is no stock, whatever figures it kept
     inv += " WHERE I.i_CmID IN (" + marks + ") AND I.State = 1 AND " + TSqlMerge::FixWhereUSB("D", false);
     for (const ISuperObject& r : SQLiteDB->Query(inv, args)) rows.Add(r);
-  }
+  });
   return rows;
 }
 

@@ -33,14 +33,7 @@ void TReportPartners::Read() {
   std::vector<std::string> ids;
   ids.reserve(FByID.size());
   for (const auto& [id, partner] : FByID) ids.push_back(id);
-  for (size_t from = 0; from < ids.size(); from += cLot) {
-    const size_t to = std::min(ids.size(), from + cLot);
-    std::string marks;
-    TSqlArgs args;
-    for (size_t i = from; i < to; ++i) {
-      marks += i == from ? "?" : ", ?";
-      args.push_back(TSqlArg::Id(ids[i]));
-    }
+  ForIdLots(ids, cLot, [&](const std::string& marks, TSqlArgs& args) {
     const ISuperObject rows = SQLiteDB->Query(
         "SELECT HEX(CU.cn_ID) AS cn_ID, CU.cn_CoName AS cn_CoName, CU.cn_Name AS cn_Name, CT.ct_Name AS 类别 FROM " +
             TSqlMerge::T(diCust) + " AS CU LEFT JOIN " + TSqlMerge::T(diType) +
@@ -52,5 +45,5 @@ void TReportPartners::Read() {
         it->second = {r.O(col::cn_ID), r.O(col::cn_Name), r.O(col::cn_CoName), r.O("类别"),
                       ISuperObject::String(GetCustNM(r))};
     }
-  }
+  });
 }

@@ -158,29 +158,22 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
 }
 
 void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines) {
-  std::vector<TSqlArg> ids;
+  std::vector<std::string> ids;
   for (const ISuperObject& e : zLines) {
     const std::string lineID = TJons::S(e, col::sre_ID);
     if (lineID.empty()) continue;
     if (!IsRowID(lineID)) throw std::runtime_error(cMsgForeignLine);
-    ids.push_back(TSqlArg::Id(lineID));
+    ids.push_back(lineID);
   }
   // the lines are keyed by their own id alone: a line of another document
-  // sent with this one would be moved over to it. The ids are bound, at
-  // most kBatch to a statement (the engine takes 999 values a statement):
-  // one statement text per count, which the connection keeps prepared for
-  // the next save of as many lines.
-  constexpr size_t kBatch = 256;
-  for (size_t from = 0; from < ids.size(); from += kBatch) {
-    const size_t n = std::min(kBatch, ids.size() - from);
-    TSqlArgs args(ids.begin() + static_cast<std::ptrdiff_t>(from), ids.begin() + static_cast<std::ptrdiff_t>(from + n));
+  // sent with this one would be moved over to it. The ids are bound, 256 to
+  // a statement.
+  ForIdLots(ids, 256, [&](const std::string& marks, TSqlArgs& args) {
     args.push_back(TSqlArg::Id(zSrID));
-    std::string marks = "?";
-    for (size_t i = 1; i < n; ++i) marks += ",?";
     const ISuperObject foreign = SQLiteDB->Query(
         "SELECT 1 AS F FROM " + TSqlMerge::T(diSRE) + " WHERE sre_ID IN (" + marks + ") AND sre_SRID <> ? LIMIT 1", args);
     if (foreign.Length() > 0) throw std::runtime_error(cMsgForeignLine);
-  }
+  });
 }
 
 void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {

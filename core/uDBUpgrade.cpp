@@ -424,6 +424,17 @@ void BringToV13(sqlite3* db) {
 // m_orderdelivery signs and dates them from it. The figures are the same.
 void BringToV14(sqlite3* db) { MakeOrderViews(db); }
 
+// Step 15: the index of the lines made from an order line holds what an
+// order line's deliveries are summed from (41_stockdocs.sql), so that the
+// sum reads the index alone. The figures are the same.
+void BringToV15(sqlite3* db) {
+  static const std::string stockdocs =
+#include "core/uDBStockDocs.inc"
+      ;
+  Run(db, "DROP INDEX IF EXISTS ix_m_stockrecorde_pure;");
+  Run(db, StatementOf(stockdocs, "CREATE INDEX ix_m_stockrecorde_pure "));
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -460,6 +471,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      " WHERE sre_TypeID IN (222, 223);"),
       {13, "订单明细执行数量的视图与未完成订单明细的索引", BringToV13},
       {14, "订单明细执行数量的明细视图", BringToV14},
+      {15, "订单执行明细的索引", BringToV15},
   };
   return steps;
 }

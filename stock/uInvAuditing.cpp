@@ -130,13 +130,16 @@ static void SetCompletion(TDcItem zTable, const char* zKey, const char* zCol, co
 
 // Summed over that line's deliveries alone and signed as m_orderdelivery
 // signs them: a delivery whose direction is the opposite of the order's takes
-// its quantity back. The order line's direction is read from o, which the
-// statement holds, instead of being looked up again for every delivery with
-// the delivering document's header.
+// its quantity back. The order line's direction is that of its type row ro,
+// which the statement joins once for the line, instead of being looked up
+// again for every delivery with the delivering document's header.
 std::string TInvAuditDBPur::DoneOf() {
-  return "IFNULL((SELECT SUM(CASE WHEN d.Refund * IFNULL((SELECT ro.re_Refund FROM s_recordno AS ro"
-         " WHERE ro.re_ID = o.sre_TypeID), 1) < 0 THEN -d.sre_BNum ELSE d.sre_BNum END)"
+  return "IFNULL((SELECT SUM(CASE WHEN d.Refund * IFNULL(ro.re_Refund, 1) < 0 THEN -d.sre_BNum ELSE d.sre_BNum END)"
          " FROM m_orderdeliveryline AS d WHERE d.sre_PurEID = o.sre_ID), 0)";
+}
+
+std::string TInvAuditDBPur::OrderLines() {
+  return S::T(diSRE) + " AS o LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID";
 }
 
 TInvAuditDBPur::TOpen TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell) {
@@ -144,8 +147,8 @@ TInvAuditDBPur::TOpen TInvAuditDBPur::ReadPut(const std::string& zCmID, const st
   // (its conditions written out)
   const std::string sql = "SELECT IFNULL(SUM(CASE WHEN T = ?1 THEN Open END), 0) AS N,"
                           " IFNULL(SUM(CASE WHEN T = ?2 THEN Open END), 0) AS R FROM (SELECT o.sre_TypeID AS T,"
-                          " MAX(o.sre_BNum - " + DoneOf() + ", 0) AS Open FROM " + S::T(diSRE) +
-                          " AS o WHERE o.sre_TypeID IN (?1, ?2) AND " + KeyWhere("o") +
+                          " MAX(o.sre_BNum - " + DoneOf() + ", 0) AS Open FROM " + OrderLines() +
+                          " WHERE o.sre_TypeID IN (?1, ?2) AND " + KeyWhere("o") +
                           " AND o.sre_TypeID IN (101, 121, 201, 221) AND o.sre_IsEnd < 2"
                           " AND o.State = 1 AND o.sre_Auditing = 1)";
   TSqlArgs args{rectype::OrderOfSide(zSell), rectype::ReturnOrderOfSide(zSell)};
@@ -158,8 +161,8 @@ bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return false;
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
   ISuperObject line = SQLiteDB->QueryRow(
-      "SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " + S::T(diSRE) +
-          " AS o WHERE o.sre_ID = ?",
+      "SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " + OrderLines() +
+          " WHERE o.sre_ID = ?",
       {id});
   if (TJons::IsNull(line)) return false;
   SetCompletion(diSRE, "sre_ID", "sre_IsEnd", id, line, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));

@@ -70,8 +70,11 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
 
   // The SQL of what the deliveries of the order line named o in the
   // statement carried out (base units, returns made from them counted back):
-  // m_orderend's SumNum for that line alone, 0 without a delivery.
+  // m_orderend's SumNum for that line alone, 0 without a delivery. The
+  // statement reads the order lines as OrderLines() gives them (o with its
+  // type row ro).
   static std::string DoneOf();
+  static std::string OrderLines();
 
   // Completion of one order line from its deliveries (returns made from them
   // count back): 0 none delivered, 1 partly, 2 completed. False for an empty

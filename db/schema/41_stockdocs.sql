@@ -17,10 +17,14 @@ ALTER TABLE i_price ADD COLUMN pc_SellDate TEXT;
 CREATE INDEX ix_m_stockrecorde_key ON m_stockrecorde (sre_CmID, sre_DepotID, sre_Time);
 -- The lines made from an order line (the deliveries the view m_orderend sums
 -- up), the documents made from an order. Only lines made from an order have
--- an index entry: most lines are not, and m_orderend, through which every
--- reader finds them, asks for LENGTH(sre_PurEID) > 0 in these very words, as
--- the engine needs to use a partial index.
-CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID) WHERE LENGTH(sre_PurEID) > 0;
+-- an index entry: most lines are not, and m_orderdeliveryline, through which
+-- every reader finds them, asks for LENGTH(sre_PurEID) > 0 in these very
+-- words, as the engine needs to use a partial index. An entry holds what the
+-- view reads of a delivery, so an order line's deliveries are summed from
+-- the few index pages that hold them, not from a table page each (an order
+-- delivered in many documents has its lines spread over as many pages).
+CREATE INDEX ix_m_stockrecorde_pure ON m_stockrecorde (sre_PurEID, State, sre_Auditing, sre_TypeID, sre_BNum,
+  sre_Amount, sre_SRID) WHERE LENGTH(sre_PurEID) > 0;
 CREATE INDEX ix_m_stockrecord_pur ON m_stockrecord (sr_PurID);
 -- The open order lines of a commodity in a depot by type, which every posted
 -- order line and delivery counts again for the balance row's ordered and sold

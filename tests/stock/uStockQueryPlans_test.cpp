@@ -83,7 +83,7 @@ TPlan PlanOf(sqlite3* db, const std::string& sql) {
 }
 
 // A query the run must have made, by its text, with the indexes its plan
-// must use.
+// must use ("COVERING INDEX x": x without the table's rows).
 struct THotQuery {
   const char* What;
   const char* Text;
@@ -111,9 +111,13 @@ std::set<std::string> CheckPlans(sqlite3* h, const std::set<std::string>& texts,
       if (!std::regex_search(sql, text)) continue;
       ++seen;
       const std::string plan = PlanOf(h, sql).Text;
-      for (const std::string& ix : q.Indexes)
-        EXPECT_TRUE(std::regex_search(plan, std::regex("INDEX " + ix + "\\b"))) << ix << " not used by: " << sql << "\n"
-                                                                                 << plan;
+      for (const std::string& ix : q.Indexes) {
+        // "COVERING INDEX x": x alone answers, without the table's rows
+        const bool covering = ix.rfind("COVERING ", 0) == 0;
+        const std::string pattern = covering ? ix : "INDEX " + ix;
+        EXPECT_TRUE(std::regex_search(plan, std::regex(pattern + "\\b"))) << ix << " not used by: " << sql << "\n"
+                                                                         << plan;
+      }
     }
     EXPECT_GT(seen, 0u) << "the run did not read it";
   }
@@ -182,10 +186,12 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
           // through the commodity's index it would read every partner's row
           {"the latest cost price of a commodity", R"(FROM i_price WHERE pc_CmID = )", {"ix_i_price_cost"}},
           // every open order line of the commodity and depot among all its
-          // lines; what each delivered among every delivery of the file
+          // lines; what each delivered among every delivery of the file, or
+          // from a table page a delivery
           {"the open order lines of a commodity in a depot", R"(o\.sre_TypeID IN \(101, 121, 201, 221\))",
-           {"ix_m_stockrecorde_open", "ix_m_stockrecorde_pure"}},
-          {"what an order line's deliveries carried out", R"(AS o WHERE o\.sre_ID = \?)", {"ix_m_stockrecorde_pure"}},
+           {"ix_m_stockrecorde_open", "COVERING INDEX ix_m_stockrecorde_pure"}},
+          {"what an order line's deliveries carried out", R"(o\.sre_TypeID WHERE o\.sre_ID = \?)",
+           {"COVERING INDEX ix_m_stockrecorde_pure"}},
           // every item a partner ever had (one a document) would be read
           // through the partner's index
           {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)", {"ix_f_customer_open"}},

@@ -176,7 +176,7 @@ TEST_F(StockViews, OrderDeliveriesSummedPerLineAreTheFormerGroupingOfEveryDelive
   // one order line's deliveries as the view gives them and as a posting sums them
   ISuperObject done = Q("SELECT HEX(o.sre_ID) AS id, IFNULL((SELECT SUM(d.Num) FROM m_orderdelivery AS d"
                         " WHERE d.sre_PurEID = o.sre_ID), 0) AS Done, " + TInvAuditDBPur::DoneOf() +
-                        " AS Posted FROM m_stockrecorde AS o WHERE o.sre_TypeID IN"
+                        " AS Posted FROM " + TInvAuditDBPur::OrderLines() + " WHERE o.sre_TypeID IN"
                         " (101, 201, 221) AND o.sre_SRID IN (" + TSqlMerge::X(Id('6', 101)) + ", " +
                         TSqlMerge::X(Id('6', 201)) + ", " + TSqlMerge::X(Id('6', 221)) + ")");
   ASSERT_EQ(done.Length(), 4u);

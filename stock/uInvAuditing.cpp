@@ -59,11 +59,18 @@ std::string RefusalOf(const ISuperObject& zHeader) {
   }
 }
 
-}  // namespace
-
 // ---- TInvAccntDBInv ---------------------------------------------------------
 
-void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
+// The open order quantities on a balance row's members.
+void AddOpen(ISuperObject& zRow, const TOpenFigures* zOpen) {
+  if (!zOpen) return;
+  if (zOpen->Sell) zRow.SetD("i_SellNum", *zOpen->Sell);
+  if (zOpen->Order) zRow.SetD("i_OderNum", *zOpen->Order);
+}
+
+}  // namespace
+
+void TInvAccntDBInv::SaveInv(const ISuperObject& line, const TOpenFigures* zOpen) {
   const std::string cm = TJons::S(line, "sre_CmID"), depot = TJons::S(line, "sre_DepotID");
   const std::string key = " WHERE " + KeyWhere();
   ISuperObject in = SQLiteDB->QueryRow("SELECT IFNULL(SUM(SurNum), 0) AS N, IFNULL(SUM(SurAmount), 0) AS A FROM " +
@@ -71,16 +78,23 @@ void TInvAccntDBInv::SaveInv(const ISuperObject& line) {
                                        KeyArgs(cm, depot));
   const double missing = TJons::DV(
       SQLiteDB->QueryRow("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + S::T(diInve_VO) + key, KeyArgs(cm, depot)), "N");
-  SaveBalance({cm, depot, TJons::DV(in, "N"), TJons::DV(in, "A"), missing});
+  SaveBalance({cm, depot, TJons::DV(in, "N"), TJons::DV(in, "A"), missing}, zOpen);
 }
 
-void TInvAccntDBInv::SaveBalance(const TInvKeyBalance& zBalance) {
+void TInvAccntDBInv::SaveBalance(const TInvKeyBalance& zBalance, const TOpenFigures* zOpen) {
   ISuperObject row = ISuperObject::Object();
   row.SetD("i_Num", zBalance.Num);
   row.SetD("i_Amount", zBalance.Amount);
   row.SetD("i_Price", TFun::Divided(zBalance.Amount, zBalance.Num, 10));
   row.SetD("i_Missing", zBalance.Missing);
+  AddOpen(row, zOpen);
   WriteBalance(*this, zBalance.CmID, zBalance.DepotID, row);
+}
+
+void TInvAccntDBInv::SaveOpen(const std::string& zCmID, const std::string& zDepotID, const TOpenFigures& zOpen) {
+  ISuperObject row = ISuperObject::Object();
+  AddOpen(row, &zOpen);
+  WriteBalance(*this, zCmID, zDepotID, row);
 }
 
 
@@ -111,9 +125,28 @@ void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zD
 
 void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
                                double zOpenReturns) {
-  ISuperObject row = ISuperObject::Object();
-  row.SetD(IsSellSide(zTypeID) ? "i_SellNum" : "i_OderNum", std::max(zOpen - zOpenReturns, 0.0));
-  WriteBalance(*this, zCmID, zDepotID, row);
+  const double open = std::max(zOpen - zOpenReturns, 0.0);
+  TOpenFigures figures;
+  (IsSellSide(zTypeID) ? figures.Sell : figures.Order) = open;
+  if (!FHeld) {
+    ISuperObject row = ISuperObject::Object();
+    AddOpen(row, &figures);
+    WriteBalance(*this, zCmID, zDepotID, row);
+    return;
+  }
+  TOpenFigures& held = FOpen[{zCmID, zDepotID}];
+  if (figures.Sell) held.Sell = figures.Sell;
+  if (figures.Order) held.Order = figures.Order;
+}
+
+void TInvAuditDBPur::HoldOpen() {
+  FHeld = true;
+  FOpen.clear();
+}
+
+TOpenByKey TInvAuditDBPur::TakeOpen() {
+  FHeld = false;
+  return std::exchange(FOpen, {});
 }
 
 // Writes the completion (column zCol) of an order line or an order (key
@@ -244,17 +277,26 @@ class TReachedKeys {
   void Touch(const ISuperObject& line) { FTouched.insert({TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID")}); }
   // The balance rows of the keys costed and of every key whose receipts take
   // their cost from them, once each.
-  void SaveBalances(TInvAccntDBInv& inv) const {
+  // With them the open order quantities recounted (zOpen), each row written
+  // once.
+  void SaveBalances(TInvAccntDBInv& inv, TOpenByKey zOpen) const {
     for (const auto& [cm, depot] : FTouched) {
+      std::optional<TOpenFigures> open;
+      if (auto o = zOpen.find({cm, depot}); o != zOpen.end()) {
+        open = o->second;
+        zOpen.erase(o);
+      }
+      const TOpenFigures* also = open ? &*open : nullptr;
       if (auto b = FKnown.find({cm, depot}); b != FKnown.end()) {
-        inv.SaveBalance(b->second);
+        inv.SaveBalance(b->second, also);
         continue;
       }
       ISuperObject key = ISuperObject::Object();
       key.SetS("sre_CmID", cm);
       key.SetS("sre_DepotID", depot);
-      inv.SaveInv(key);
+      inv.SaveInv(key, also);
     }
+    for (const auto& [key, open] : zOpen) inv.SaveOpen(key.first, key.second, open);
   }
 
  private:
@@ -318,6 +360,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
 
   std::set<std::string> orders;  // orders whose lines this document delivers
   TReachedKeys keys;
+  FInvPur->HoldOpen();
   std::vector<ISuperObject> costed;  // stock lines whose costing step runs, in one call after the loop
   for (const ISuperObject& line : TJons::Arr(lines)) {
     const int64_t type = TJons::IV(line, "sre_TypeID");
@@ -359,8 +402,8 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
     FInvInOut->AuditLines(costed);
     keys.Reached(*FInvInOut);
   }
-  // after all costing of the document
-  keys.SaveBalances(*FInv);
+  // after all costing of the document, with the open order quantities
+  keys.SaveBalances(*FInv, FInvPur->TakeOpen());
   return orders;
 }
 

@@ -13,7 +13,9 @@
 // posting.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,15 +28,26 @@
 class TCmmdtDBRead;
 class TRecNo;
 
+// The open order quantities recounted for one balance row while a posting
+// holds them (TInvAuditDBPur::HoldOpen): i_SellNum and i_OderNum, each when
+// recounted.
+struct TOpenFigures {
+  std::optional<double> Sell, Order;
+};
+using TOpenByKey = std::map<std::pair<std::string, std::string>, TOpenFigures>;  // (commodity, depot)
+
 // The stock balance row (one per commodity and depot).
 class TInvAccntDBInv : public TInvDBBase {
  public:
   // Recomputes i_Num, i_Amount, i_Price and i_Missing of the balance row of
   // the line's commodity (sre_CmID) and depot (sre_DepotID) from the posted
-  // lines and their valid links.
-  void SaveInv(const ISuperObject& line);
-  // Writes a balance the costing already knows.
-  void SaveBalance(const TInvKeyBalance& zBalance);
+  // lines and their valid links. zOpen: open order quantities written with
+  // them, in the same write.
+  void SaveInv(const ISuperObject& line, const TOpenFigures* zOpen = nullptr);
+  // Writes a balance the costing already knows (zOpen as above).
+  void SaveBalance(const TInvKeyBalance& zBalance, const TOpenFigures* zOpen = nullptr);
+  // Writes open order quantities alone.
+  void SaveOpen(const std::string& zCmID, const std::string& zDepotID, const TOpenFigures& zOpen);
 };
 
 // The order lines: their completion, the completion of orders, and the open
@@ -54,7 +67,7 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   void AuditOrderLine(const ISuperObject& line, bool zIsStocked);
 
   // Writes i_OderNum (purchase side) or i_SellNum (sale side, by the record
-  // type) := open - open returns, never below 0.
+  // type) := open - open returns, never below 0; while held, keeps it instead.
   void SaveToInv(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID, double zOpen,
                  double zOpenReturns);
   // The open quantities (base units) of the valid, audited, not completed
@@ -91,10 +104,18 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   // The completion of the order the document was made from (sr_PurID).
   void UpdatePurState(const std::string& zSRID);
 
+  // From HoldOpen to TakeOpen the open quantities recounted are kept, the
+  // last of each balance row, instead of written: a posting writes them with
+  // the row's stock figures, one write a row.
+  void HoldOpen();
+  TOpenByKey TakeOpen();
+
  private:
   static bool IsSellSide(int64_t zTypeID);
   TRecNo& FCatalog;
   TCmmdtDBRead& FCmmdtRead;
+  bool FHeld = false;
+  TOpenByKey FOpen;
 };
 
 class TInvAuditing : public TBaseDBRoute {

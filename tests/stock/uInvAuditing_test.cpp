@@ -202,6 +202,51 @@ TEST_F(InvAuditing, OpenOrderQuantitiesNeverGoBelowZero) {
 
 // Receipts of 5 for 10 and 10 for 30 around an issue of 8: until the second
 // receipt is posted the issue is short and shows in i_Missing.
+// A delivery's balance rows carry its stock and the open order quantity it
+// leaves: on the order line's depot in one row, and on the depot it left
+// from when that is another one (that row's open quantity untouched), also
+// when its lines leave the same commodity's row twice; un-auditing gives
+// both back.
+TEST_F(InvAuditing, ADeliveryWritesStockAndOpenQuantityOnTheRowsOfBothDepots) {
+  struct Case {
+    const char* what;
+    std::string cm, from;       // the commodity, the depot the delivery leaves
+    double stockA, stockB;      // stock after the delivery (i_Num - i_Missing)
+  };
+  const std::vector<Case> cases = {
+      {"from the order's depot", kCm1, kDepotA, -7, 0},
+      {"from another depot", kCm2, kDepotB, 0, -7},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string order = Doc_(++n), del = Doc_(++n), line1 = Ln(++n), line2 = Ln(++n);
+    Doc(order, 201, kCust);
+    Line({.id = line1, .doc = order, .type = 201, .cm = c.cm, .num = 6, .amount = 60, .time = 10});
+    Line({.id = line2, .doc = order, .type = 201, .cm = c.cm, .num = 4, .amount = 40, .time = 10});
+    Doc(del, 202, kCust, 1, R"(,"sr_PurID":")" + order + R"(")");
+    Line({.id = Ln(++n), .doc = del, .type = 202, .cm = c.cm, .num = 5, .amount = 50, .time = 20, .depot = c.from,
+          .purE = line1});
+    Line({.id = Ln(++n), .doc = del, .type = 202, .cm = c.cm, .num = 2, .amount = 20, .time = 20, .depot = c.from,
+          .purE = line2});
+    Post(order, true);
+    EXPECT_DOUBLE_EQ(D(Balance(c.cm), "i_SellNum"), 10);
+    auto stock = [&](const std::string& depot) {
+      const ISuperObject b = Balance(c.cm, depot);
+      return D(b, "i_Num") - D(b, "i_Missing");
+    };
+    Post(del, true);
+    EXPECT_DOUBLE_EQ(D(Balance(c.cm), "i_SellNum"), 3);   // 1 of the first line, 2 of the second
+    EXPECT_DOUBLE_EQ(stock(kDepotA), c.stockA);
+    EXPECT_DOUBLE_EQ(stock(kDepotB), c.stockB);
+    EXPECT_DOUBLE_EQ(D(Balance(c.cm, kDepotB), "i_SellNum"), 0);
+    Post(del, false);
+    EXPECT_DOUBLE_EQ(D(Balance(c.cm), "i_SellNum"), 10);
+    EXPECT_DOUBLE_EQ(stock(kDepotA), 0);
+    EXPECT_DOUBLE_EQ(stock(kDepotB), 0);
+  }
+}
+
 TEST_F(InvAuditing, AShortfallShowsInMissingUntilAReceiptCoversIt) {
   struct Case {
     std::string cm;

@@ -68,6 +68,13 @@ void AddOpen(ISuperObject& zRow, const TOpenFigures* zOpen) {
   if (zOpen->Order) zRow.SetD("i_OderNum", *zOpen->Order);
 }
 
+// Writes open order quantities alone on a balance row.
+void WriteOpen(TInvDBBase& zBase, const std::string& zCmID, const std::string& zDepotID, const TOpenFigures& zOpen) {
+  ISuperObject row = ISuperObject::Object();
+  AddOpen(row, &zOpen);
+  WriteBalance(zBase, zCmID, zDepotID, row);
+}
+
 }  // namespace
 
 void TInvAccntDBInv::SaveInv(const ISuperObject& line, const TOpenFigures* zOpen) {
@@ -92,9 +99,7 @@ void TInvAccntDBInv::SaveBalance(const TInvKeyBalance& zBalance, const TOpenFigu
 }
 
 void TInvAccntDBInv::SaveOpen(const std::string& zCmID, const std::string& zDepotID, const TOpenFigures& zOpen) {
-  ISuperObject row = ISuperObject::Object();
-  AddOpen(row, &zOpen);
-  WriteBalance(*this, zCmID, zDepotID, row);
+  WriteOpen(*this, zCmID, zDepotID, zOpen);
 }
 
 
@@ -129,24 +134,20 @@ void TInvAuditDBPur::SaveToInv(const std::string& zCmID, const std::string& zDep
   TOpenFigures figures;
   (IsSellSide(zTypeID) ? figures.Sell : figures.Order) = open;
   if (!FHeld) {
-    ISuperObject row = ISuperObject::Object();
-    AddOpen(row, &figures);
-    WriteBalance(*this, zCmID, zDepotID, row);
+    WriteOpen(*this, zCmID, zDepotID, figures);
     return;
   }
-  TOpenFigures& held = FOpen[{zCmID, zDepotID}];
+  TOpenFigures& held = (*FHeld)[{zCmID, zDepotID}];
   if (figures.Sell) held.Sell = figures.Sell;
   if (figures.Order) held.Order = figures.Order;
 }
 
-void TInvAuditDBPur::HoldOpen() {
-  FHeld = true;
-  FOpen.clear();
-}
+void TInvAuditDBPur::HoldOpen() { FHeld.emplace(); }
 
 TOpenByKey TInvAuditDBPur::TakeOpen() {
-  FHeld = false;
-  return std::exchange(FOpen, {});
+  TOpenByKey held = FHeld ? std::move(*FHeld) : TOpenByKey();
+  FHeld.reset();
+  return held;
 }
 
 // Writes the completion (column zCol) of an order line or an order (key
@@ -281,12 +282,8 @@ class TReachedKeys {
   // once.
   void SaveBalances(TInvAccntDBInv& inv, TOpenByKey zOpen) const {
     for (const auto& [cm, depot] : FTouched) {
-      std::optional<TOpenFigures> open;
-      if (auto o = zOpen.find({cm, depot}); o != zOpen.end()) {
-        open = o->second;
-        zOpen.erase(o);
-      }
-      const TOpenFigures* also = open ? &*open : nullptr;
+      const auto open = zOpen.extract({cm, depot});
+      const TOpenFigures* also = open ? &open.mapped() : nullptr;
       if (auto b = FKnown.find({cm, depot}); b != FKnown.end()) {
         inv.SaveBalance(b->second, also);
         continue;

@@ -114,8 +114,7 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   static bool IsSellSide(int64_t zTypeID);
   TRecNo& FCatalog;
   TCmmdtDBRead& FCmmdtRead;
-  bool FHeld = false;
-  TOpenByKey FOpen;
+  std::optional<TOpenByKey> FHeld;   // while held, what was recounted
 };
 
 class TInvAuditing : public TBaseDBRoute {

@@ -116,15 +116,18 @@ void TInvAuditDBPur::Audit(const ISuperObject& line) {
 }
 
 void TInvAuditDBPur::AuditOrderLine(const ISuperObject& line, bool zIsStocked) {
-  UpdatePurEState(TJons::S(line, "sre_ID"));
-  if (zIsStocked) RecountOpen(TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID"), TJons::IV(line, "sre_TypeID"));
+  const std::optional<TDone> done = UpdatePurEState(TJons::S(line, "sre_ID"));
+  if (zIsStocked)
+    RecountOpen(TJons::S(line, "sre_CmID"), TJons::S(line, "sre_DepotID"), TJons::IV(line, "sre_TypeID"),
+                done ? &*done : nullptr);
 }
 
-void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID) {
+void TInvAuditDBPur::RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID,
+                                 const TDone* zKnown) {
   // a balance row needs both halves of its key
   if (zCmID.empty() || zDepotID.empty()) return;
   const bool sell = IsSellSide(zTypeID);
-  const TOpen open = ReadPut(zCmID, zDepotID, sell);
+  const TOpen open = ReadPut(zCmID, zDepotID, sell, zKnown);
   SaveToInv(zCmID, zDepotID, rectype::OrderOfSide(sell), open.Orders, open.Returns);
 }
 
@@ -176,42 +179,62 @@ std::string TInvAuditDBPur::OrderLines() {
   return S::T(diSRE) + " AS o LEFT JOIN s_recordno AS ro ON ro.re_ID = o.sre_TypeID";
 }
 
-TInvAuditDBPur::TOpen TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell) {
+TInvAuditDBPur::TOpen TInvAuditDBPur::ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell,
+                                              const TDone* zKnown) {
   // both kinds of order line in one read, through the open lines' own index
-  // (its conditions written out)
+  // (its conditions written out); the line whose deliveries were just summed
+  // (?3, with ?4) is not summed again
   const std::string sql = "SELECT IFNULL(SUM(CASE WHEN T = ?1 THEN Open END), 0) AS N,"
                           " IFNULL(SUM(CASE WHEN T = ?2 THEN Open END), 0) AS R FROM (SELECT o.sre_TypeID AS T,"
-                          " MAX(o.sre_BNum - " + DoneOf() + ", 0) AS Open FROM " + OrderLines() +
+                          " MAX(o.sre_BNum - (CASE WHEN o.sre_ID = ?3 THEN ?4 ELSE " + DoneOf() + " END), 0) AS Open"
+                          " FROM " + OrderLines() +
                           " WHERE o.sre_TypeID IN (?1, ?2) AND " + KeyWhere("o") +
                           " AND o.sre_TypeID IN (101, 121, 201, 221) AND o.sre_IsEnd < 2"
                           " AND o.State = 1 AND o.sre_Auditing = 1)";
-  TSqlArgs args{rectype::OrderOfSide(zSell), rectype::ReturnOrderOfSide(zSell)};
+  TSqlArgs args{rectype::OrderOfSide(zSell), rectype::ReturnOrderOfSide(zSell),
+                zKnown ? TSqlArg::Id(zKnown->LineID) : TSqlArg(nullptr), zKnown ? zKnown->Num : 0.0};
   for (TSqlArg& a : KeyArgs(zCmID, zDepotID)) args.push_back(std::move(a));
   const ISuperObject r = SQLiteDB->QueryRow(sql, args);
   return {std::max(TJons::DV(r, "N"), 0.0), std::max(TJons::DV(r, "R"), 0.0)};
 }
 
-bool TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
-  if (zOrderLineID.empty()) return false;
+// The order line with what its deliveries carried out (Done), its
+// completion (IsEnd), its key and its order; null for an id that names no line.
+static ISuperObject ReadOrderLine(const TSqlArg& zID) {
+  return SQLiteDB->QueryRow("SELECT o.sre_BNum AS Asked, " + TInvAuditDBPur::DoneOf() +
+                                " AS Done, o.sre_IsEnd AS IsEnd, HEX(o.sre_SRID) AS sre_SRID, HEX(o.sre_CmID) AS sre_CmID,"
+                                " HEX(o.sre_DepotID) AS sre_DepotID, o.sre_TypeID FROM " +
+                                TInvAuditDBPur::OrderLines() + " WHERE o.sre_ID = ?",
+                            {zID});
+}
+
+// Writes the completion of an order line read by ReadOrderLine and answers
+// what it has had delivered.
+static TInvAuditDBPur::TDone CompleteLine(const std::string& zOrderLineID, const TSqlArg& zID,
+                                          const ISuperObject& zLine) {
+  const double done = TJons::DV(zLine, "Done");
+  SetCompletion(diSRE, "sre_ID", "sre_IsEnd", zID, zLine, Completion(done, TJons::DV(zLine, "Asked")));
+  return {zOrderLineID, done};
+}
+
+std::optional<TInvAuditDBPur::TDone> TInvAuditDBPur::UpdatePurEState(const std::string& zOrderLineID) {
+  if (zOrderLineID.empty()) return std::nullopt;
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
-  ISuperObject line = SQLiteDB->QueryRow(
-      "SELECT o.sre_BNum AS Asked, " + DoneOf() + " AS Done, o.sre_IsEnd AS IsEnd FROM " + OrderLines() +
-          " WHERE o.sre_ID = ?",
-      {id});
-  if (TJons::IsNull(line)) return false;
-  SetCompletion(diSRE, "sre_ID", "sre_IsEnd", id, line, Completion(TJons::DV(line, "Done"), TJons::DV(line, "Asked")));
-  return true;
+  const ISuperObject line = ReadOrderLine(id);
+  if (TJons::IsNull(line)) return std::nullopt;
+  return CompleteLine(zOrderLineID, id, line);
 }
 
 std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
   if (zOrderLineID.empty()) return "";
-  ISuperObject o = SQLiteDB->GetRowBy(diSRE, "sre_ID = ?", {TSqlArg::Id(zOrderLineID)},
-                                      "sre_SRID,sre_CmID,sre_DepotID,sre_TypeID", false);
+  // the line read once: its family, then its completion and its key
+  const TSqlArg id = TSqlArg::Id(zOrderLineID);
+  const ISuperObject o = ReadOrderLine(id);
   const TRecType family = FCatalog.GetRecType(TJons::IV(o, "sre_TypeID"));
   if (TJons::IsNull(o) || (family != recOrderP && family != recOrderS)) return "";
-  UpdatePurEState(zOrderLineID);
+  const TDone done = CompleteLine(zOrderLineID, id, o);
   const std::string cm = TJons::S(o, "sre_CmID");
-  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"));
+  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"), &done);
   return TJons::S(o, "sre_SRID");
 }
 

@@ -76,10 +76,18 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   struct TOpen {
     double Orders = 0, Returns = 0;
   };
-  TOpen ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell);
+  // What one order line has had delivered, as DoneOf() sums it, when it was
+  // just read: a recount takes it instead of summing that line's deliveries
+  // again.
+  struct TDone {
+    std::string LineID;
+    double Num = 0;
+  };
+  TOpen ReadPut(const std::string& zCmID, const std::string& zDepotID, bool zSell, const TDone* zKnown = nullptr);
   // Recounts the open quantities of the side of zTypeID (orders minus return
   // orders) for a commodity and depot.
-  void RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID);
+  void RecountOpen(const std::string& zCmID, const std::string& zDepotID, int64_t zTypeID,
+                   const TDone* zKnown = nullptr);
 
   // The SQL of what the deliveries of the order line named o in the
   // statement carried out (base units, returns made from them counted back):
@@ -90,9 +98,10 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   static std::string OrderLines();
 
   // Completion of one order line from its deliveries (returns made from them
-  // count back): 0 none delivered, 1 partly, 2 completed. False for an empty
-  // id or a line that does not exist.
-  bool UpdatePurEState(const std::string& zOrderLineID);
+  // count back): 0 none delivered, 1 partly, 2 completed. Answers what the
+  // line has had delivered; nothing for an empty id or a line that does not
+  // exist.
+  std::optional<TDone> UpdatePurEState(const std::string& zOrderLineID);
   // A delivery line changed its posting: the completion of its order line
   // and, unless the order line is a service, the open quantities of the order
   // line's commodity and depot. Answers the order's id ("" when the id names

@@ -225,7 +225,7 @@ std::optional<TInvAuditDBPur::TDone> TInvAuditDBPur::UpdatePurEState(const std::
   return CompleteLine(zOrderLineID, id, line);
 }
 
-std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
+std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID, const ISuperObject* zLine) {
   if (zOrderLineID.empty()) return "";
   // the line read once: its family, then its completion and its key
   const TSqlArg id = TSqlArg::Id(zOrderLineID);
@@ -234,7 +234,9 @@ std::string TInvAuditDBPur::DeliveryChanged(const std::string& zOrderLineID) {
   if (TJons::IsNull(o) || (family != recOrderP && family != recOrderS)) return "";
   const TDone done = CompleteLine(zOrderLineID, id, o);
   const std::string cm = TJons::S(o, "sre_CmID");
-  if (!FCmmdtRead.IsServerCm(cm)) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"), &done);
+  const bool service = zLine && TJons::S(*zLine, "sre_CmID") == cm ? TJons::IV(*zLine, "CmService") == 1
+                                                                    : FCmmdtRead.IsServerCm(cm);
+  if (!service) RecountOpen(cm, TJons::S(o, "sre_DepotID"), TJons::IV(o, "sre_TypeID"), &done);
   return TJons::S(o, "sre_SRID");
 }
 
@@ -408,7 +410,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
         }
         // deliveries and the returns made from them move their order line
         {
-          const std::string orderID = FInvPur->DeliveryChanged(TJons::S(line, "sre_PurEID"));
+          const std::string orderID = FInvPur->DeliveryChanged(TJons::S(line, "sre_PurEID"), &line);
           if (!orderID.empty()) orders.insert(orderID);
         }
         break;

@@ -105,8 +105,10 @@ class TInvAuditDBPur : public TInvAuditDBIOBase {
   // A delivery line changed its posting: the completion of its order line
   // and, unless the order line is a service, the open quantities of the order
   // line's commodity and depot. Answers the order's id ("" when the id names
-  // no order line).
-  std::string DeliveryChanged(const std::string& zOrderLineID);
+  // no order line). zLine, the delivering line as the posting reads it,
+  // tells whether its commodity is a service when the order line's is the
+  // same one.
+  std::string DeliveryChanged(const std::string& zOrderLineID, const ISuperObject* zLine = nullptr);
   // Completion of an order from its valid, audited lines: 0 none started, 1
   // partly, 2 every line completed.
   void UpdatePurMState(const std::string& zOrderID);

@@ -1,7 +1,9 @@
 #include "stock/uInvAuditDBIO.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
+#include <set>
 
 #include "core/uFunction.h"
 #include "core/uInitDataRow.h"
@@ -23,7 +25,36 @@ int SerialOf(const std::string& cmID) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+std::string UpperHex(std::string zHex) {
+  for (char& ch : zHex) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return zHex;
+}
+}  // namespace
+
+void TInvDBBase::KnowInvIDs(const std::vector<std::pair<std::string, std::string>>& zKeys) {
+  FInvIDs.clear();
+  std::set<std::string> cms, depots;
+  for (const auto& [cm, depot] : zKeys)
+    if (!cm.empty() && !depot.empty()) {
+      cms.insert(UpperHex(cm));
+      depots.insert(UpperHex(depot));
+    }
+  if (cms.empty()) return;
+  const std::vector<std::string> ids(cms.begin(), cms.end());
+  const int64_t company = UserMainCtx() ? UserMainCtx()->E_ID() : 0;
+  ForIdLots(ids, 256, [&](const std::string& marks, TSqlArgs& args) {
+    args.insert(args.begin(), TSqlArg(company));
+    for (const ISuperObject& r : SQLiteDB->Query("SELECT HEX(i_CmID) AS C, HEX(i_DepotID) AS D, HEX(i_ID) AS I FROM " +
+                                                     TSqlMerge::T(diInv) + " WHERE UserCode = ? AND i_CmID IN (" +
+                                                     marks + ")",
+                                                 args))
+      if (depots.count(r.S("D"))) FInvIDs.emplace(std::make_pair(r.S("C"), r.S("D")), r.S("I"));
+  });
+}
+
 std::string TInvDBBase::GetInvID(const std::string& cmID, const std::string& depotID) {
+  if (auto known = FInvIDs.find({UpperHex(cmID), UpperHex(depotID)}); known != FInvIDs.end()) return known->second;
   const std::string id = TJons::S(SQLiteDB->GetRowBy(diInv, "i_CmID = ? AND i_DepotID = ?",
                                                      {TSqlArg::Id(cmID), TSqlArg::Id(depotID)}, "HEX(i_ID) AS i_ID"),
                                   "i_ID");

@@ -22,7 +22,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uSuperObject.h"
@@ -36,8 +38,17 @@ public:
   // The i_ID of the balance row of a commodity in a depot; the row is created
   // (with a new id) when it is missing.
   std::string GetInvID(const std::string& cmID, const std::string& depotID);
+  // Reads the ids of the balance rows of these commodities and depots at
+  // once, for GetInvID to take (a row found keeps its id; one missing is
+  // still made by GetInvID) until ForgetInvIDs: within one transaction, whose
+  // rows nobody else changes.
+  void KnowInvIDs(const std::vector<std::pair<std::string, std::string>>& zKeys);
+  void ForgetInvIDs() { FInvIDs.clear(); }
   // 5 when the state is 1 and the line is not audited, else the state.
   static int GetState(int state, int auditing);
+
+private:
+  std::map<std::pair<std::string, std::string>, std::string> FInvIDs;  // (commodity, depot) upper-case hex
 };
 
 // One costing key of the database.

@@ -306,6 +306,14 @@ class TReachedKeys {
   // With them the open order quantities recounted (zOpen), each row written
   // once.
   void SaveBalances(TInvAccntDBInv& inv, TOpenByKey zOpen) const {
+    // every row's id read at once, for this posting alone
+    std::vector<std::pair<std::string, std::string>> rows(FTouched.begin(), FTouched.end());
+    for (const auto& [key, open] : zOpen) rows.push_back(key);
+    inv.KnowInvIDs(rows);
+    struct TForget {
+      TInvAccntDBInv& Inv;
+      ~TForget() { Inv.ForgetInvIDs(); }
+    } forget{inv};
     for (const auto& [cm, depot] : FTouched) {
       const auto open = zOpen.extract({cm, depot});
       const TOpenFigures* also = open ? &open.mapped() : nullptr;

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <exception>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/uColsCmmdt.h"
 #include "core/uColsFunds.h"
@@ -133,13 +136,23 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   all.Add(main);
   for (const ISuperObject& r : parts) all.Add(r);
   for (const ISuperObject& r : scrap) all.Add(r);
+  std::vector<std::string> cms;
   for (const ISuperObject& r : all) {
-    const std::string cm = TJons::S(r, col::sre_CmID);
+    std::string cm = TJons::S(r, col::sre_CmID);
     if (!IsHexID(cm)) return cMsgBadData;
-    const ISuperObject c = SQLiteDB->QueryRow(
-        "SELECT c_Name FROM " + TSqlMerge::T(diCmmdt) + " WHERE c_ID = ? AND c_FineID <> 0", {TSqlArg::Id(cm)});
-    if (!c.IsNil()) return TJons::S(c, col::c_Name) + "：" + cMsgGroupTracked;
+    for (char& ch : cm) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    cms.push_back(std::move(cm));
   }
+  // the tracked ones among them read at once; the first in line order is named
+  std::map<std::string, std::string> tracked;
+  ForIdLots(cms, 256, [&](const std::string& marks, TSqlArgs& args) {
+    for (const ISuperObject& c : SQLiteDB->Query("SELECT HEX(c_ID) AS ID, c_Name FROM " + TSqlMerge::T(diCmmdt) +
+                                                     " WHERE c_ID IN (" + marks + ") AND c_FineID <> 0",
+                                                 args))
+      tracked.emplace(TJons::S(c, "ID"), TJons::S(c, col::c_Name));
+  });
+  for (const std::string& cm : cms)
+    if (const auto t = tracked.find(cm); t != tracked.end()) return t->second + "：" + cMsgGroupTracked;
   std::string mess;
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;
 

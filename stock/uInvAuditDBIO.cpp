@@ -1,7 +1,6 @@
 #include "stock/uInvAuditDBIO.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <set>
 
@@ -25,20 +24,13 @@ int SerialOf(const std::string& cmID) {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-std::string UpperHex(std::string zHex) {
-  for (char& ch : zHex) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return zHex;
-}
-}  // namespace
-
 void TInvDBBase::KnowInvIDs(const std::vector<std::pair<std::string, std::string>>& zKeys) {
   FInvIDs.clear();
   std::set<std::string> cms, depots;
   for (const auto& [cm, depot] : zKeys)
     if (!cm.empty() && !depot.empty()) {
-      cms.insert(UpperHex(cm));
-      depots.insert(UpperHex(depot));
+      cms.insert(UpperCase(cm));
+      depots.insert(UpperCase(depot));
     }
   if (cms.empty()) return;
   const std::vector<std::string> ids(cms.begin(), cms.end());
@@ -54,7 +46,7 @@ void TInvDBBase::KnowInvIDs(const std::vector<std::pair<std::string, std::string
 }
 
 std::string TInvDBBase::GetInvID(const std::string& cmID, const std::string& depotID) {
-  if (auto known = FInvIDs.find({UpperHex(cmID), UpperHex(depotID)}); known != FInvIDs.end()) return known->second;
+  if (auto known = FInvIDs.find({UpperCase(cmID), UpperCase(depotID)}); known != FInvIDs.end()) return known->second;
   const std::string id = TJons::S(SQLiteDB->GetRowBy(diInv, "i_CmID = ? AND i_DepotID = ?",
                                                      {TSqlArg::Id(cmID), TSqlArg::Id(depotID)}, "HEX(i_ID) AS i_ID"),
                                   "i_ID");

@@ -9,6 +9,7 @@
 #include "core/uColsCmmdt.h"
 #include "core/uColsFunds.h"
 #include "core/uColsStock.h"
+#include "core/uFunction.h"
 #include "core/uRequestKeys.h"
 #include "core/uSQLMerge.h"
 #include "core/uSQLiteDB.h"
@@ -136,14 +137,11 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
   all.Add(main);
   for (const ISuperObject& r : parts) all.Add(r);
   for (const ISuperObject& r : scrap) all.Add(r);
+  // the tracked ones among the lines' commodities read at once; then, line by
+  // line, the first fault: a malformed id or a tracked commodity
   std::vector<std::string> cms;
-  for (const ISuperObject& r : all) {
-    std::string cm = TJons::S(r, col::sre_CmID);
-    if (!IsHexID(cm)) return cMsgBadData;
-    for (char& ch : cm) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    cms.push_back(std::move(cm));
-  }
-  // the tracked ones among them read at once; the first in line order is named
+  for (const ISuperObject& r : all)
+    if (const std::string cm = TJons::S(r, col::sre_CmID); IsHexID(cm)) cms.push_back(UpperCase(cm));
   std::map<std::string, std::string> tracked;
   ForIdLots(cms, 256, [&](const std::string& marks, TSqlArgs& args) {
     for (const ISuperObject& c : SQLiteDB->Query("SELECT HEX(c_ID) AS ID, c_Name FROM " + TSqlMerge::T(diCmmdt) +
@@ -151,8 +149,11 @@ std::string TInvGroupDBSave::CheckRequest(const ISuperObject& zReq) {
                                                  args))
       tracked.emplace(TJons::S(c, "ID"), TJons::S(c, col::c_Name));
   });
-  for (const std::string& cm : cms)
-    if (const auto t = tracked.find(cm); t != tracked.end()) return t->second + "：" + cMsgGroupTracked;
+  for (const ISuperObject& r : all) {
+    const std::string cm = TJons::S(r, col::sre_CmID);
+    if (!IsHexID(cm)) return cMsgBadData;
+    if (const auto t = tracked.find(UpperCase(cm)); t != tracked.end()) return t->second + "：" + cMsgGroupTracked;
+  }
   std::string mess;
   if (TInvGroupC::CmmdtClash(main, parts, scrap, ass, mess)) return mess;
 

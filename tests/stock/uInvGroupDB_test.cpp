@@ -415,6 +415,15 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
   };
   std::string mess;
   ISuperObject tracked = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kTracked); });
+  // each line refused for its first fault in line order: a tracked part
+  // before a part with a malformed commodity id is what is named
+  ISuperObject trackedFirst = with([&](ISuperObject& r) {
+    line(r, 1).SetS("sre_CmID", kTracked);
+    ISuperObject bad = line(r, 1).Clone();
+    bad.SetS("sre_ID", Id('8', 1));
+    bad.SetS("sre_CmID", "not-an-id");
+    r.A("SRE").Add(bad);
+  });
   ISuperObject clash = with([&](ISuperObject& r) { line(r, 1).SetS("sre_CmID", kProd); });
   ISuperObject overPlan = with([&](ISuperObject& r) { r.O("SR").SetS("sr_ID", Id('9', 1)); });
   ISuperObject overBudget = with([&](ISuperObject& r) { r.O("SR").SetS("sr_ID", Id('9', 2)); });
@@ -428,6 +437,7 @@ TEST_F(InvGroupDB, RefusalsAnswerTheirOwnMessageAndWriteNothing) {
   };
   std::vector<Case> cases = {
       {"tracked commodity", "ExSave", tracked, std::string("主板：") + cMsgGroupTracked},
+      {"tracked part before a malformed one", "ExSave", trackedFirst, std::string("主板：") + cMsgGroupTracked},
       {"product among its parts", "ExSave", clash, "组合书柜不能包含在零件表中"},
       {"over a stored plan document", "ExSave", overPlan, cMsgGroupBadType},
       {"over a stored project budget document", "ExSave", overBudget, cMsgGroupBadType},

@@ -200,8 +200,6 @@ TEST_F(InvAuditing, OpenOrderQuantitiesNeverGoBelowZero) {
   }
 }
 
-// Receipts of 5 for 10 and 10 for 30 around an issue of 8: until the second
-// receipt is posted the issue is short and shows in i_Missing.
 // A delivery's balance rows carry its stock and the open order quantity it
 // leaves: on the order line's depot in one row, and on the depot it left
 // from when that is another one (that row's open quantity untouched), also
@@ -247,6 +245,8 @@ TEST_F(InvAuditing, ADeliveryWritesStockAndOpenQuantityOnTheRowsOfBothDepots) {
   }
 }
 
+// Receipts of 5 for 10 and 10 for 30 around an issue of 8: until the second
+// receipt is posted the issue is short and shows in i_Missing.
 TEST_F(InvAuditing, AShortfallShowsInMissingUntilAReceiptCoversIt) {
   struct Case {
     std::string cm;

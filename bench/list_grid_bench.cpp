@@ -218,7 +218,7 @@ BENCHMARK(BM_ReadAndShow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMill
 
 // The grid part for 10,000 and 100,000 rows, each beside the raw scan of
 // its own rows; the part itself should stay about the same. Each goal rests
-// on the medians of five iterations: the first one after the book is written
+// on the medians of nine iterations: the first one after the book is written
 // and read may take several times the others' at either size (a grid made anew
 // shows its rows in the time of the later iterations).
 void BM_GridPartByRows(benchmark::State& state) {
@@ -249,7 +249,7 @@ void BM_GridPartByRows(benchmark::State& state) {
   if (rows == bench::kRows && partOf10k > 0)
     bench::Goal("grid part of 100,000 rows / grid part of 10,000 rows", gridPart / partOf10k, 2);
 }
-BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->Iterations(5)->Unit(
+BENCHMARK(BM_GridPartByRows)->Arg(10000)->Arg(bench::kRows)->UseManualTime()->Iterations(9)->Unit(
     benchmark::kMillisecond);
 
 // A query again over a list showing 100,000 rows, as the page does it: the

@@ -1138,6 +1138,16 @@ int TSQLiteDB::Ignore(const std::string& pTabelName, ISuperObject pData) {
   return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true, true));
 }
 
+int TSQLiteDB::IgnoreHeld(TDcItem DcItem, ISuperObject pData) {
+  if (!IsRowData(pData)) return -1;
+  return IgnoreHeld(TSqlMerge::T(DcItem), pData);
+}
+
+int TSQLiteDB::IgnoreHeld(const std::string& pTabelName, ISuperObject pData) {
+  if (!pData || pData.DataType() == stNull) return -1;
+  return RunUpserts(TSqlMerge::UpsertBound(pTabelName, pData, true, true), false, true);
+}
+
 void TSQLiteDB::IgnoreSync(TDcItem DcItem, ISuperObject pData) {
   if (!IsRowData(pData)) return;
   IgnoreSync(TSqlMerge::T(DcItem), pData);
@@ -1457,7 +1467,7 @@ THeldInsert HeldInsertOf(sqlite3* db, const std::string& table) {
 }
 }  // namespace
 
-int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly) {
+int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly, bool pHeldFirst) {
   if (pRows.Rows.empty()) return -1;
   CountWrite();  // one write, as the statement text of the rows would be
   TClaim claim(*this);
@@ -1531,6 +1541,23 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   auto one = [&](const TSqlMerge::TBoundRow& r) {
     TShapeUse& s = shapes[r.Shape];
     const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
+    if (pHeldFirst && s.Update) {
+      if (!s.HeldRead) {
+        s.Held = HeldInsertOf(db, shape.Table);
+        s.Fire = s.Held.FireOf(shape);
+        s.HeldRead = true;
+      }
+      // the UPDATE sets every column of the row: a held row's insert would
+      // do nothing it leaves undone
+      if (s.Held.Skips(s.Fire, std::vector<bool>(shape.Sets.size(), true))) {
+        StepBound(s.Update, r.Values);
+        if (sqlite3_changes(db) != 0) return;
+        // no row under the key: the row goes in as a new one (ignored for
+        // another reason, its UPDATE after would find no row either)
+        StepBound(s.Insert, r.Values);
+        return;
+      }
+    }
     if (lookFirst && s.Compare) {
       if (!s.HeldRead) {
         s.Held = HeldInsertOf(db, shape.Table);
@@ -1573,7 +1600,7 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   // there (the rows of a document saved again), the rows go one at a time.
   // The last row is written alone, so that the statement's count of
   // changed rows after the call is that of the last row's, as before.
-  if (!pChangedOnly && n > cBatchRows && sqlite3_get_autocommit(db) == 0 && !pRows.Shapes.empty() &&
+  if (!pChangedOnly && !pHeldFirst && n > cBatchRows && sqlite3_get_autocommit(db) == 0 && !pRows.Shapes.empty() &&
       !pRows.Shapes[0]->KeyBlob.empty() && !TriggerWritesInto(db, pRows.Shapes[0]->Table)) {
     std::string keys;                              // the key bytes of a run of rows, one after another
     std::vector<std::pair<size_t, size_t>> spans;  // of each row: where in keys, how many

@@ -261,6 +261,14 @@ public:
   // of a local write.
   int Ignore(TDcItem DcItem, ISuperObject pData);
   int Ignore(const std::string& pTabelName, ISuperObject pData);
+  // The same for rows that are held already as a rule (a balance row made
+  // before it is written, a price read just before): each row's UPDATE runs
+  // first and its INSERT only when no row is held under its key, which
+  // leaves the table and the count as Ignore does where the table's BEFORE
+  // INSERT triggers leave nothing undone by that (none, or each made good by
+  // an update trigger); on any other table, as Ignore.
+  int IgnoreHeld(TDcItem DcItem, ISuperObject pData);
+  int IgnoreHeld(const std::string& pTabelName, ISuperObject pData);
   // The same for rows from the server: written as sent.
   void IgnoreSync(TDcItem DcItem, ISuperObject pData);
   void IgnoreSync(const std::string& pTabelName, ISuperObject pData);
@@ -337,7 +345,8 @@ private:
   // already there is compared first and only its changed columns are
   // updated (none: no UPDATE), so that the indexes and update triggers of the
   // columns that keep their values are left alone.
-  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly = false);
+  // pHeldFirst: the UPDATE of each row first (IgnoreHeld).
+  int RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOnly = false, bool pHeldFirst = false);
   // The row reader behind the Query forms (either hook may be empty).
   ISuperObject ReadRows(const std::string& sSql, const TSqlArgs& pArgs,
                         const std::function<void(sqlite3_stmt*)>& pEachRow, size_t pRoom,

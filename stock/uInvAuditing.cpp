@@ -37,7 +37,8 @@ void WriteBalance(TInvDBBase& zBase, const std::string& zCmID, const std::string
   zRow.SetS("i_CmID", zCmID);
   zRow.SetS("i_DepotID", zDepotID);
   zRow.SetI("State", istValid);
-  SQLiteDB->Ignore(diInv, zRow);
+  // GetInvID gives the id of a row it found or made
+  SQLiteDB->IgnoreHeld(diInv, zRow);
 }
 
 // Completion of one line or of a whole order from what is done and what is

@@ -144,9 +144,9 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   const bool cost = side == rectype::TPriceSide::Cost;
   const char* priceCol = cost ? "pc_Cost" : "pc_Sell";
   const char* dateCol = cost ? "pc_CostDate" : "pc_SellDate";
-  const std::string stored = TJons::S(SQLiteDB->GetRowBy(diPrice, "pc_CmID = ? AND pc_CustID = ?",
-                                                         {TSqlArg::Id(zCmID), TSqlArg::Id(zCustID)}, dateCol),
-                                      dateCol);
+  const ISuperObject held = SQLiteDB->GetRowBy(diPrice, "pc_CmID = ? AND pc_CustID = ?",
+                                               {TSqlArg::Id(zCmID), TSqlArg::Id(zCustID)}, dateCol);
+  const std::string stored = TJons::S(held, dateCol);
   if (!stored.empty() && stored > zDate) return;  // an older document does not overwrite a newer price
   ISuperObject row = ISuperObject::Object();
   row.SetS("pc_CustID", zCustID);
@@ -154,7 +154,10 @@ void TSaveDB_Sr::SavePrice(int64_t zTypeID, const std::string& zCmID, const std:
   row.SetD(priceCol, zPrice);
   row.SetS(dateCol, zDate);
   row.SetI("State", istValid);
-  SQLiteDB->Ignore(diPrice, row);
+  if (held.IsObject() && held.Count() > 0)
+    SQLiteDB->IgnoreHeld(diPrice, row);
+  else
+    SQLiteDB->Ignore(diPrice, row);
 }
 
 void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines) {

@@ -1184,6 +1184,72 @@ TEST(Writes, ServerRowsHeldStillFireAnInsertTriggerTheWriterDoesNotKnow) {
   EXPECT_EQ(db->GetValueS("SELECT c_Name FROM t_held WHERE c_ID = " + TSqlMerge::X(id(1)), "c_Name"), "丁");
 }
 
+// Rows written held first (IgnoreHeld) leave what Ignore leaves, and count
+// as it counts: a held row updated, a new one inserted, a new one whose
+// insert another unique column refuses left out, held and new rows in one
+// call, a held row given another row's code refused alike. On a table with
+// a BEFORE INSERT trigger the writer does not know, a held row still goes
+// through its insert.
+TEST(Writes, RowsWrittenHeldFirstLeaveWhatIgnoreLeaves) {
+  TTestLogon logon;
+  TTestDB db;
+  for (const char* t : {"t_plain", "t_first"})
+    db->ExecSql(std::string("CREATE TABLE ") + t +
+                " (c_ID BLOB NOT NULL PRIMARY KEY, c_Code TEXT UNIQUE, c_Qty REAL, State INTEGER, UserCode INTEGER,"
+                " UpdateCt INTEGER DEFAULT 0)");
+  auto id = [](int n) { return std::string(31, '0') + std::to_string(n); };
+  auto row = [&](int n, const char* code, double qty) {
+    ISuperObject r = ISuperObject::Object();
+    r.SetS("c_ID", id(n));
+    r.SetS("c_Code", code);
+    r.SetD("c_Qty", qty);
+    r.SetI("State", 1);
+    return r;
+  };
+  auto rows = [&](std::initializer_list<ISuperObject> list) {
+    ISuperObject a = ISuperObject::Array();
+    for (const ISuperObject& r : list) a.Add(r);
+    return a;
+  };
+  auto dump = [&](const char* t) {
+    return db->ExecQry(std::string("SELECT HEX(c_ID) AS I, c_Code, c_Qty, State, UserCode, UpdateCt FROM ") + t +
+                       " ORDER BY c_ID")
+        .AsJSon();
+  };
+  // what a write answers: its count, or that it was refused
+  auto write = [&](bool first, const char* t, const ISuperObject& data) {
+    try {
+      return std::to_string(first ? db->IgnoreHeld(t, data.Clone()) : db->Ignore(t, data.Clone()));
+    } catch (const std::exception&) {
+      return std::string("refused");
+    }
+  };
+  for (const char* t : {"t_plain", "t_first"}) db->Ignore(t, rows({row(1, "a", 1), row(2, "b", 2)}));
+  const struct {
+    const char* What;
+    ISuperObject Data;
+  } cases[] = {
+      {"a held row", row(1, "a", 5)},
+      {"a new row", row(3, "c", 7)},
+      {"a new row whose code another row holds", row(4, "b", 9)},
+      {"held and new rows in one call", rows({row(2, "b", 3), row(5, "e", 1), row(1, "a", 2)})},
+      {"a held row given another row's code", row(1, "b", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(write(true, "t_first", c.Data), write(false, "t_plain", c.Data));
+    EXPECT_EQ(dump("t_first"), dump("t_plain"));
+  }
+  db->ExecSql("CREATE TABLE t_log (e TEXT);"
+              "CREATE TRIGGER tr_first_ins BEFORE INSERT ON t_first BEGIN INSERT INTO t_log VALUES ('first'); END;"
+              "CREATE TRIGGER tr_plain_ins BEFORE INSERT ON t_plain BEGIN INSERT INTO t_log VALUES ('plain'); END");
+  const ISuperObject held = row(1, "a", 6);
+  EXPECT_EQ(write(true, "t_first", held), write(false, "t_plain", held));
+  EXPECT_EQ(dump("t_first"), dump("t_plain"));
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS n FROM t_log WHERE e = 'first'", "n"), 1);
+  EXPECT_EQ(db->GetValueI("SELECT COUNT(*) AS n FROM t_log WHERE e = 'plain'", "n"), 1);
+}
+
 // An update whose values are all bound stores what the statement text of
 // the same row stores (numbers given as text or number, a text with quotes
 // and escapes, an empty identifier, the fixed columns), on the rows its bound

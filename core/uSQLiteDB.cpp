@@ -1429,19 +1429,38 @@ THeldInsert ReadHeldInsert(sqlite3* db, const std::string& table) {
 
 // The same, read again only when the schema of the file or the
 // connection's temporary triggers have changed.
-template <class T>
-T SchemaCached(sqlite3* db, const std::string& table, T (*read)(sqlite3*, const std::string&), const T& unread) {
-  auto versionOf = [&](const char* sql) {
-    sqlite3_stmt* st = nullptr;
+// The versions of the file's schema and of the connection's temporary one
+// in one number, each read by its statement (-1 where one is not read).
+int64_t SchemaVersion(sqlite3_stmt* zFile, sqlite3_stmt* zTemp) {
+  auto versionOf = [](sqlite3_stmt* st) {
     int version = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      version = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+    if (st && sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
+    if (st) sqlite3_reset(st);
     return version;
   };
-  const int inFile = versionOf("PRAGMA main.schema_version;"), inTemp = versionOf("PRAGMA temp.schema_version;");
-  if (inFile < 0 || inTemp < 0) return unread;
-  const int64_t version = (int64_t{inFile} << 32) | static_cast<uint32_t>(inTemp);
+  const int inFile = versionOf(zFile), inTemp = versionOf(zTemp);
+  if (inFile < 0 || inTemp < 0) return -1;
+  return (int64_t{inFile} << 32) | static_cast<uint32_t>(inTemp);
+}
+
+constexpr const char* cFileSchemaVersion = "PRAGMA main.schema_version;";
+constexpr const char* cTempSchemaVersion = "PRAGMA temp.schema_version;";
+
+// zVersion: SchemaVersion read already by the caller (-2: read here).
+template <class T>
+T SchemaCached(sqlite3* db, const std::string& table, T (*read)(sqlite3*, const std::string&), const T& unread,
+               int64_t zVersion = -2) {
+  int64_t version = zVersion;
+  if (version == -2) {
+    sqlite3_stmt* file = nullptr;
+    sqlite3_stmt* temp = nullptr;
+    sqlite3_prepare_v2(db, cFileSchemaVersion, -1, &file, nullptr);
+    sqlite3_prepare_v2(db, cTempSchemaVersion, -1, &temp, nullptr);
+    version = SchemaVersion(file, temp);
+    sqlite3_finalize(file);
+    sqlite3_finalize(temp);
+  }
+  if (version < 0) return unread;
   struct TKnown {
     sqlite3* Db;
     std::string File, Table;
@@ -1462,8 +1481,8 @@ bool TriggerWritesInto(sqlite3* db, const std::string& table) {
   return SchemaCached(db, table, &ReadTriggerWritesInto, true);
 }
 
-THeldInsert HeldInsertOf(sqlite3* db, const std::string& table) {
-  return SchemaCached(db, table, &ReadHeldInsert, THeldInsert{});
+THeldInsert HeldInsertOf(sqlite3* db, const std::string& table, int64_t zVersion = -2) {
+  return SchemaCached(db, table, &ReadHeldInsert, THeldInsert{}, zVersion);
 }
 }  // namespace
 
@@ -1543,7 +1562,9 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
     const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
     if (pHeldFirst && s.Update) {
       if (!s.HeldRead) {
-        s.Held = HeldInsertOf(db, shape.Table);
+        // the schema's versions through the connection's kept statements:
+        // a call of a row or two reads them as often as it writes
+        s.Held = HeldInsertOf(db, shape.Table, SchemaVersion(use(cFileSchemaVersion), use(cTempSchemaVersion)));
         s.Fire = s.Held.FireOf(shape);
         s.HeldRead = true;
       }

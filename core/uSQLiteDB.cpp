@@ -1427,8 +1427,6 @@ THeldInsert ReadHeldInsert(sqlite3* db, const std::string& table) {
   return held;
 }
 
-// The same, read again only when the schema of the file or the
-// connection's temporary triggers have changed.
 // The versions of the file's schema and of the connection's temporary one
 // in one number, each read by its statement (-1 where one is not read).
 int64_t SchemaVersion(sqlite3_stmt* zFile, sqlite3_stmt* zTemp) {
@@ -1446,20 +1444,11 @@ int64_t SchemaVersion(sqlite3_stmt* zFile, sqlite3_stmt* zTemp) {
 constexpr const char* cFileSchemaVersion = "PRAGMA main.schema_version;";
 constexpr const char* cTempSchemaVersion = "PRAGMA temp.schema_version;";
 
-// zVersion: SchemaVersion read already by the caller (-2: read here).
+// The same, read again only when the schema of the file or the
+// connection's temporary triggers have changed (version: SchemaVersion).
 template <class T>
 T SchemaCached(sqlite3* db, const std::string& table, T (*read)(sqlite3*, const std::string&), const T& unread,
-               int64_t zVersion = -2) {
-  int64_t version = zVersion;
-  if (version == -2) {
-    sqlite3_stmt* file = nullptr;
-    sqlite3_stmt* temp = nullptr;
-    sqlite3_prepare_v2(db, cFileSchemaVersion, -1, &file, nullptr);
-    sqlite3_prepare_v2(db, cTempSchemaVersion, -1, &temp, nullptr);
-    version = SchemaVersion(file, temp);
-    sqlite3_finalize(file);
-    sqlite3_finalize(temp);
-  }
+               int64_t version) {
   if (version < 0) return unread;
   struct TKnown {
     sqlite3* Db;
@@ -1477,12 +1466,12 @@ T SchemaCached(sqlite3* db, const std::string& table, T (*read)(sqlite3*, const 
   return known.back().Value;
 }
 
-bool TriggerWritesInto(sqlite3* db, const std::string& table) {
-  return SchemaCached(db, table, &ReadTriggerWritesInto, true);
+bool TriggerWritesInto(sqlite3* db, const std::string& table, int64_t version) {
+  return SchemaCached(db, table, &ReadTriggerWritesInto, true, version);
 }
 
-THeldInsert HeldInsertOf(sqlite3* db, const std::string& table, int64_t zVersion = -2) {
-  return SchemaCached(db, table, &ReadHeldInsert, THeldInsert{}, zVersion);
+THeldInsert HeldInsertOf(sqlite3* db, const std::string& table, int64_t version) {
+  return SchemaCached(db, table, &ReadHeldInsert, THeldInsert{}, version);
 }
 }  // namespace
 
@@ -1556,18 +1545,25 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   // undone (THeldInsert), skips it. The first row not held turns the calls
   // to the INSERT first, as every row goes without pChangedOnly, and the
   // next held row back.
+  // The schema's versions, read once a call through the connection's kept
+  // statements (a call of a row or two reads them as often as it writes).
+  int64_t version = -2;
+  auto schemaVersion = [&] {
+    if (version == -2) version = SchemaVersion(use(cFileSchemaVersion), use(cTempSchemaVersion));
+    return version;
+  };
+  auto readHeld = [&](TShapeUse& s, const TSqlMerge::TBoundShape& shape) {
+    if (s.HeldRead) return;
+    s.Held = HeldInsertOf(db, shape.Table, schemaVersion());
+    s.Fire = s.Held.FireOf(shape);
+    s.HeldRead = true;
+  };
   bool lookFirst = pChangedOnly;
   auto one = [&](const TSqlMerge::TBoundRow& r) {
     TShapeUse& s = shapes[r.Shape];
     const TSqlMerge::TBoundShape& shape = *pRows.Shapes[r.Shape];
     if (pHeldFirst && s.Update) {
-      if (!s.HeldRead) {
-        // the schema's versions through the connection's kept statements:
-        // a call of a row or two reads them as often as it writes
-        s.Held = HeldInsertOf(db, shape.Table, SchemaVersion(use(cFileSchemaVersion), use(cTempSchemaVersion)));
-        s.Fire = s.Held.FireOf(shape);
-        s.HeldRead = true;
-      }
+      readHeld(s, shape);
       // the UPDATE sets every column of the row: a held row's insert would
       // do nothing it leaves undone
       if (s.Held.Skips(s.Fire, std::vector<bool>(shape.Sets.size(), true))) {
@@ -1580,11 +1576,7 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
       }
     }
     if (lookFirst && s.Compare) {
-      if (!s.HeldRead) {
-        s.Held = HeldInsertOf(db, shape.Table);
-        s.Fire = s.Held.FireOf(shape);
-        s.HeldRead = true;
-      }
+      readHeld(s, shape);
       if (s.Held.Known) {
         const int changes = compare(s, shape, r);
         if (changes < 0) {
@@ -1622,7 +1614,7 @@ int TSQLiteDB::RunUpserts(const TSqlMerge::TBoundUpserts& pRows, bool pChangedOn
   // The last row is written alone, so that the statement's count of
   // changed rows after the call is that of the last row's, as before.
   if (!pChangedOnly && !pHeldFirst && n > cBatchRows && sqlite3_get_autocommit(db) == 0 && !pRows.Shapes.empty() &&
-      !pRows.Shapes[0]->KeyBlob.empty() && !TriggerWritesInto(db, pRows.Shapes[0]->Table)) {
+      !pRows.Shapes[0]->KeyBlob.empty() && !TriggerWritesInto(db, pRows.Shapes[0]->Table, schemaVersion())) {
     std::string keys;                              // the key bytes of a run of rows, one after another
     std::vector<std::pair<size_t, size_t>> spans;  // of each row: where in keys, how many
     std::vector<std::string_view> sorted;

@@ -530,9 +530,10 @@ double SaveTimed(benchmark::State& state, const char* route, const ISuperObject&
   return s;
 }
 
-// The rows of sale n inserted raw, in seconds (the baseline of a sale).
-double RawSale(bench::TRawDB& raw, long long n) {
-  const std::vector<bench::TRawRows> rows = RawRows(Sale(n));
+// The rows of a document's request inserted raw, in seconds (the baseline of
+// a sale or a delivery).
+double RawInsertOf(bench::TRawDB& raw, const ISuperObject& req) {
+  const std::vector<bench::TRawRows> rows = RawRows(req);
   return raw.Insert({&rows[0], &rows[1], &rows[2], &rows[3]});
 }
 
@@ -547,7 +548,7 @@ void SaveSale(benchmark::State& state, long long history, bool audit, bool sourc
     ISuperObject req = Sale(++n);
     req.SetI("IsAudit", audit ? 1 : 0);
     const double s = SaveTimed(state, "InvDBSave", req);
-    return std::make_pair(s, RawSale(raw, 10000000 + n));
+    return std::make_pair(s, RawInsertOf(raw, Sale(10000000 + n)));
   };
   saveOne();  // untimed: the page caches warm
   const auto [save, rawMedian] = TimeSaves(
@@ -578,7 +579,8 @@ void BM_SaveSale(benchmark::State& state) { SaveSale(state, state.range(0), stat
 // commodities (saved and audited once before timing, more than every sale
 // of the run takes), each line naming its order line: the posting completes
 // the order lines and counts the commodities' open orders again. Beside it
-// the same raw INSERT as the sale's. Goal: at most 3 times, as the sale.
+// the raw INSERT of the delivery's own rows, which name the order and its
+// lines as the saved ones do. Goal: at most 3 times, as the sale.
 void BM_SaveDelivery(benchmark::State& state) {
   const long long history = state.range(0);
   TSaveRun run(history, false, true);
@@ -598,13 +600,18 @@ void BM_SaveDelivery(benchmark::State& state) {
   order.SetI("IsAudit", 1);
   SaveTimed(state, "InvDBSave", order);
   if (state.error_occurred()) return;
-  auto saveOne = [&] {
-    ISuperObject req = Sale(++n);
+  // sale m made a delivery from the order
+  auto delivery = [&](long long m) {
+    ISuperObject req = Sale(m);
     req.O("SR").SetS("sr_PurID", order.O("SR").S("sr_ID"));
     for (int i = 0; i < kCms; ++i) req.A("SRE").At(i).SetS("sre_PurEID", order.A("SRE").At(i).S("sre_ID"));
+    return req;
+  };
+  auto saveOne = [&] {
+    ISuperObject req = delivery(++n);
     req.SetI("IsAudit", 1);
     const double s = SaveTimed(state, "InvDBSave", req);
-    return std::make_pair(s, RawSale(raw, 10000000 + n));
+    return std::make_pair(s, RawInsertOf(raw, delivery(10000000 + n)));
   };
   saveOne();
   const auto [save, rawMedian] = TimeSaves(state, raw, "delivery_" + std::to_string(history), saveOne);

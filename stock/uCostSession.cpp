@@ -36,6 +36,8 @@ constexpr int32_t kCheckpointSpan = 1024;   // rows between the kept checkpoints
 // so that more lines (8: +3.6 % instructions a save) cost more than they save
 // (bench/README.md, "fewer pages per posting").
 constexpr int64_t kCheckpointAfter = 3;
+// ick_Kept of the row that tells where a key ran short (see StopValues).
+constexpr int kStopRow = 2;
 constexpr int64_t kAll = std::numeric_limits<int64_t>::min();   // a load of all the lines of a key
 constexpr int64_t kNone = std::numeric_limits<int64_t>::min();  // no new checkpoint of a key (DropCheckpoints)
 // Receipts read in the first page of those open at a checkpoint; each next
@@ -445,12 +447,25 @@ bool TCostSession::AnyPosted(const TInvCostKeyID& k, const std::string& ids, int
 
 bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
                                   int64_t& loadedFrom, double& addNum, double& addAmount) {
-  TSqlArgs args = CheckpointArgs(k);
-  args.emplace_back(from);
-  ISuperObject r = SQLiteDB->Query(
-      "SELECT ick_Time AS T, HEX(ick_HeadID) AS H, ick_HeadTime AS HT, ick_HeadSeq AS HS, ick_HeadNum AS HN,"
-      " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A FROM i_invckpt WHERE " + std::string(kCheckpointWhere) +
-      " AND ick_Time < ? ORDER BY ick_Time DESC LIMIT 1", args);
+  // The key's latest row before the time: a checkpoint, or where the key ran
+  // short (then, when that cannot carry the load, its latest checkpoint).
+  auto latest = [&](bool stops) {
+    TSqlArgs args = CheckpointArgs(k);
+    args.emplace_back(from);
+    return SQLiteDB->Query(
+        "SELECT ick_Time AS T, HEX(ick_HeadID) AS H, ick_HeadTime AS HT, ick_HeadSeq AS HS, ick_HeadNum AS HN,"
+        " ick_HeadAmount AS HA, ick_Num AS N, ick_Amount AS A, ick_Kept AS K FROM i_invckpt WHERE " +
+            std::string(kCheckpointWhere) + " AND ick_Time < ?" + (stops ? "" : " AND ick_Kept <> " + std::to_string(kStopRow)) +
+            " ORDER BY ick_Time DESC LIMIT 1",
+        args);
+  };
+  ISuperObject r = latest(true);
+  if (r.Length() > 0 && r.At(0).I("K") == kStopRow) {
+    FInfo[keyText].StopSeen = true;
+    if (FromStop(k, keyText, r.At(0), d, loadedFrom, addNum, addAmount)) return true;
+    d = TLoaded();
+    r = latest(false);
+  }
   if (r.Length() == 0) return false;
   const ISuperObject c = r.At(0);
   const int64_t t = c.I("T");
@@ -476,6 +491,26 @@ bool TCostSession::FromCheckpoint(const TInvCostKeyID& k, const std::string& key
   addNum = carriedNum;
   addAmount = carriedAmount;
   loadedFrom = t + 1;
+  return true;
+}
+
+// Where the key ran short (a stop row at time t): every line up to t is as
+// the run that wrote it left it, triggers drop it otherwise. When every line
+// after t is an issue that no link reaches, nothing received can cover them:
+// they wait too, every earlier link stays, and the key's stock is the row's.
+bool TCostSession::FromStop(const TInvCostKeyID& k, const std::string& keyText, const ISuperObject& c, TLoaded& d,
+                            int64_t& loadedFrom, double& addNum, double& addAmount) {
+  const int64_t t = c.I("T");
+  Read(k, keyText, true, t + 1, d);
+  if (d.Rows.empty() || !d.Links.empty()) return false;
+  for (const TCostRow& row : d.Rows)
+    if (row.Dir != TCostDir::Out) return false;
+  d.Waiting = true;
+  d.Missing = c.D("HN");
+  addNum = c.D("N");
+  addAmount = c.D("A");
+  loadedFrom = t + 1;
+  ++FStats.FromStop;
   return true;
 }
 
@@ -570,7 +605,8 @@ bool TCostSession::LinksStayInside(const TInvCostKeyID& k, const TLoaded& d, int
 
 bool TCostSession::SaveCheckpoint(const std::string& keyText, const TCostKey& key, int64_t from,
                                   std::vector<TSqlArgs>& rows, int64_t& latest) {
-  if (key.Rows.empty() || !key.Sums.Valid) return false;
+  // A key carried from where it ran short has no covered history among its rows.
+  if (key.Rows.empty() || !key.Sums.Valid || key.Waiting) return false;
   const std::vector<TCheckpoint> points = CheckpointsOf(key, from);
   if (points.empty()) return false;
   const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
@@ -617,6 +653,7 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   // its stored lines, as the reports do.
   info.Whole = (loadedFrom == kAll || carried) && (info.Sourceless.empty() || info.Followed);
   info.From = loadedFrom;
+  info.MissingBefore = d.Missing;
   info.AfterCheckpoint = -1;
   if (carried) {
     info.AfterCheckpoint = 0;
@@ -627,6 +664,7 @@ TCostKey TCostSession::Load(const std::string& keyText, int64_t from, int64_t& l
   FStats.RowsLoaded += d.Rows.size();
   if (!stale.empty()) VoidStale(keyText, PostedTimes(d, stale), stale);
   TCostKey key = TInvCostCore::MakeKey(method, std::move(d.Rows), kept);
+  key.Waiting = d.Waiting;
   key.Sums.InNum += addNum;
   key.Sums.InAmount += addAmount;
   return key;
@@ -1080,8 +1118,34 @@ void TCostSession::Store() {
     int64_t latest = kNone;
     if (info != FInfo.end() && !serves) SaveCheckpoint(keyText, o.Key, info->second.From, checkpoints, latest);
     DropCheckpoints(keyText, changed, latest);
+    // Where the key runs short now, in place of where it ran short before.
+    const bool stops = info != FInfo.end() && o.Stopped && info->second.Whole && !o.Key.Rows.empty() &&
+                       !TInvCostKeyID::FromText(keyText).Serial;
+    if (stops || (info != FInfo.end() && info->second.StopSeen)) DropStop(keyText);
+    if (stops) checkpoints.push_back(StopValues(keyText, o, info->second.MissingBefore));
   }
   PutCheckpoints(checkpoints);
+}
+
+// A key whose stock ran short keeps one row of where it stopped: the time
+// of its last line, the quantity issued and not covered up to it (in
+// ick_HeadNum; there is no head) and its stock after it. A posting that only
+// adds issues after that time is carried from it (FromStop).
+TSqlArgs TCostSession::StopValues(const std::string& keyText, const TInvCostWorklist::TOutcome& o, double missingBefore) {
+  TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
+  args.emplace_back(o.Key.Rows.back().Time);
+  args.emplace_back(nullptr);
+  args.emplace_back(int64_t(0));
+  args.emplace_back(int64_t(0));
+  for (double v : {o.Missing + missingBefore, 0.0, o.RemainNum, o.RemainAmount}) args.emplace_back(v);
+  args.emplace_back(kStopRow);
+  return args;
+}
+
+void TCostSession::DropStop(const std::string& keyText) {
+  TSqlArgs args = CheckpointArgs(TInvCostKeyID::FromText(keyText));
+  args.emplace_back(kStopRow);
+  SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + std::string(kCheckpointWhere) + " AND ick_Kept = ?", args);
 }
 
 void TCostSession::NoteReached() {
@@ -1095,7 +1159,7 @@ void TCostSession::NoteReached() {
     const TInvCostKeyID k = TInvCostKeyID::FromText(keyText);
     auto info = FInfo.find(keyText);
     if (k.Serial || info == FInfo.end() || !info->second.Whole) continue;
-    FStats.Balances.push_back({k.CmID, k.DepotID, o.RemainNum, o.RemainAmount, o.Missing});
+    FStats.Balances.push_back({k.CmID, k.DepotID, o.RemainNum, o.RemainAmount, o.Missing + info->second.MissingBefore});
   }
 }
 
@@ -1140,6 +1204,7 @@ void TCostSession::DropCheckpoints(const std::string& keyText, int64_t first, in
   // with a new latest one, from the former latest one on when it is not kept
   const std::string from = !fresh ? "?5"
                                   : "(SELECT CASE WHEN ick_Kept = 0 AND ick_Time < ?5 THEN ick_Time ELSE ?5 END"
-                                    " FROM i_invckpt WHERE " + key + " ORDER BY ick_Time DESC LIMIT 1)";
+                                    " FROM i_invckpt WHERE " + key + " AND ick_Kept <> " + std::to_string(kStopRow) +
+                                    " ORDER BY ick_Time DESC LIMIT 1)";
   SQLiteDB->Exec("DELETE FROM i_invckpt WHERE " + key + " AND ick_Time >= " + from, args);
 }

@@ -79,6 +79,11 @@ private:
     // read, whose unit cost they take (see FollowedLine).
     bool Followed = false;
     double FollowedUnit = 0;
+    // A row of where the key ran short was found (it goes when the call
+    // writes the key's new one, or none), and the quantity issued and not
+    // covered up to it that the last load carried from it.
+    bool StopSeen = false;
+    double MissingBefore = 0;
   };
 
   // The line every return of a key made from no issue follows, when it lies
@@ -102,6 +107,8 @@ private:
     std::unordered_map<std::string, int32_t> Pos;   // line id -> index in Rows
     std::vector<TCostLinkID> Links;
     int64_t LastMethod = -1;
+    bool Waiting = false;   // carried from where the key ran short (FromStop)
+    double Missing = 0;     // issued and not covered up to there
   };
 
   TInvCostStats& FStats;
@@ -127,6 +134,15 @@ private:
   // what the key carries from the checkpoint beyond the open receipts read.
   bool FromCheckpoint(const TInvCostKeyID& k, const std::string& keyText, int64_t from, TLoaded& d,
                       int64_t& loadedFrom, double& addNum, double& addAmount);
+  // The lines after where the key ran short (stop row c): when all are
+  // issues no link reaches, they wait as well and the key carries the row's
+  // stock; false otherwise.
+  bool FromStop(const TInvCostKeyID& k, const std::string& keyText, const ISuperObject& c, TLoaded& d,
+                int64_t& loadedFrom, double& addNum, double& addAmount);
+  // The row of where a key runs short after a run (up to its fixed columns),
+  // and the drop of the key's former one.
+  static TSqlArgs StopValues(const std::string& keyText, const TInvCostWorklist::TOutcome& o, double missingBefore);
+  static void DropStop(const std::string& keyText);
   // The receipts open at a checkpoint (row c of i_invckpt, with a head
   // receipt): from the head on, in pages, until they hold more than issued;
   // false when the head is not where the checkpoint says.

@@ -13,7 +13,9 @@
 // is on hand: after each run the key gets checkpoints (i_invckpt) of where its
 // history is settled and what it carries past that point (the receipt the next
 // issue takes from, with what is left of it, and the key's stock); a later run
-// reads the lines after the checkpoint and the receipts still open there.
+// reads the lines after the checkpoint and the receipts still open there. A
+// key whose stock ran short also keeps where it stopped: a posting of issues
+// after that reads them alone (they wait too).
 // Triggers drop the checkpoints a change of a posted line or a link at or
 // before them makes wrong, whatever road the change comes by.
 //
@@ -81,6 +83,7 @@ struct TInvCostStats {
   size_t RowsLoaded = 0;   // posted lines loaded
   int Windowed = 0;        // keys read from a time on (or a checkpoint), their settled history left out
   int Checkpointed = 0;    // of those, keys carried from a checkpoint
+  int FromStop = 0;        // of those, keys carried from where their stock ran short
   size_t LinksWritten = 0; // link rows made or given new figures
   size_t LinksVoided = 0;  // link rows voided
   size_t CostsSet = 0;     // derived receipts that took a new cost

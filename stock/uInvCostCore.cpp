@@ -357,7 +357,7 @@ class TRecostPass {
   // The pass: receipts join the totals (and the pool), issues are covered in
   // order until one cannot be; the later ones wait, uncovered.
   void Cover() {
-    bool stopped = false;
+    bool stopped = FKey.Waiting;
     run.Issues.reserve(size_t(n - start));
     for (int32_t p = start; p < n; ++p) {
       const TCostRow& r = R[p];
@@ -618,6 +618,7 @@ void TInvCostWorklist::Run() {
     o.RemainNum = h.Last.RemainNum;
     o.RemainAmount = h.Last.RemainAmount;
     o.Missing = h.Last.Missing;
+    o.Stopped = h.Last.StopRow >= 0 || h.Key.Waiting;
     std::unordered_map<uint64_t, const TCostLink*> before;
     before.reserve(h.Loaded.size());
     for (const TCostLink& l : h.Loaded) before.emplace(PairKey(l), &l);

@@ -99,6 +99,10 @@ struct TCostKey {
   std::vector<TCostRow> Rows;
   std::vector<TCostLink> Links;
   TCostSums Sums;
+  // The key's history before its rows stops at an issue stock could not
+  // cover (a key loaded from where it ran short): every issue of the rows
+  // waits, as the issues after a shortfall do.
+  bool Waiting = false;
 };
 
 // The costed figures of one issue.
@@ -224,6 +228,7 @@ public:
     std::vector<int32_t> CostChanged;      // in-rows whose Amount was set by a derived cost
     int Runs = 0;
     double RemainNum = 0, RemainAmount = 0, Missing = 0;   // after the last run
+    bool Stopped = false;   // after the last run an issue waits for stock (Missing counts it)
   };
 
   TInvCostWorklist(TLoad load, TDerive derive, int maxRuns = 64);

@@ -9,6 +9,12 @@
 -- after ick_Time's lines is ick_Num / ick_Amount. ick_Serial / ick_IMEI name
 -- the key of a serial-tracked commodity ('' otherwise).
 --
+-- A row of ick_Kept 2 says instead where a key ran short: every posted line
+-- of the key at or before ick_Time is as the run that wrote it costed it, an
+-- issue among them waits for stock (and every issue after it), ick_HeadNum
+-- is the quantity issued and not covered, ick_Num / ick_Amount the stock
+-- after ick_Time's lines; it has no head. Issues alone after it wait too.
+--
 -- The program writes checkpoints after a costing run: the latest one
 -- (ick_Kept 0, replaced by the next run's) and, over a long run, kept ones
 -- (ick_Kept 1) spread along the history for changes dated back; the triggers below drop

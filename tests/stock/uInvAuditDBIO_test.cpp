@@ -941,6 +941,18 @@ struct TCostingState {
 
 std::string Exact(const std::string& expr) { return "printf('%.17g', " + expr + ")"; }
 
+// Keys whose checkpoint rows break their order: a key keeps one checkpoint
+// that is not kept, its latest, and one row of where it ran short at most,
+// after all its checkpoints.
+int64_t KeysWithCheckpointsOutOfOrder() {
+  return SQLiteDB->GetValueI(
+      "SELECT COUNT(*) AS C FROM (SELECT SUM(ick_Kept = 0) AS N0, SUM(ick_Kept = 2) AS N2,"
+      " MAX(CASE WHEN ick_Kept = 0 THEN ick_Time END) AS T0, MAX(CASE WHEN ick_Kept < 2 THEN ick_Time END) AS T1,"
+      " MIN(CASE WHEN ick_Kept = 2 THEN ick_Time END) AS T2 FROM i_invckpt GROUP BY ick_CmID, ick_DepotID,"
+      " ick_Serial, ick_IMEI) WHERE N0 > 1 OR N2 > 1 OR (N0 = 1 AND T0 < T1) OR T2 <= T1",
+      "C");
+}
+
 TCostingState StateOf() {
   TCostingState s;
   auto rows = [](const std::string& sql, std::vector<std::string>& out) {
@@ -1004,6 +1016,24 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
   manyReceipts.push_back({"ms1", 400, {{"mi1", 202, "F", 15, 0, ""}}});
   manyReceipts.push_back({"ms2", 500, {{"mi2", 202, "F", 3, 0, ""}}});
   manyReceipts.push_back({"ms3", 600, {{"mi3", 202, "F", 1, 0, ""}}});
+  // Stock that runs out early: most sales wait for it, a receipt covers a
+  // few of them, one sale of nothing and one dated back before the
+  // shortfall come between, and a last receipt covers them all.
+  std::vector<TDoc> shortStock = {{"b1", 100, {{"r1", 102, "F", 4, 10, ""}, {"q1", 102, "M", 4, 11, ""}}}};
+  for (int i = 0; i < 14; ++i) {
+    const std::string n = std::to_string(i);
+    shortStock.push_back({"s" + n, 200 + 10 * i, {{"i" + n, 202, "F", 1.0 + i % 2, 0, ""}, {"j" + n, 202, "M", 1.5, 0, ""}}});
+  }
+  shortStock.push_back({"z1", 400, {{"iz", 202, "F", 0, 0, ""}, {"jz", 202, "M", 0, 0, ""}}});
+  shortStock.push_back({"b2", 410, {{"r2", 102, "F", 6, 19, ""}, {"q2", 102, "M", 5, 16, ""}}});
+  shortStock.push_back({"s20", 420, {{"i20", 202, "F", 2, 0, ""}, {"j20", 202, "M", 1, 0, ""}}});
+  shortStock.push_back({"s21", 430, {{"i21", 202, "F", 1, 0, ""}, {"j21", 202, "M", 2, 0, ""}}});
+  shortStock.push_back({"s26", 440, {{"i26", 202, "F", 1, 0, ""}, {"j26", 202, "M", 1, 0, ""}}});
+  shortStock.push_back({"s22", 150, {{"i22", 202, "F", 1, 0, ""}, {"j22", 202, "M", 1, 0, ""}}, true});
+  shortStock.push_back({"s23", 450, {{"i23", 202, "F", 3, 0, ""}, {"j23", 202, "M", 1, 0, ""}}});
+  shortStock.push_back({"s24", 460, {{"i24", 202, "F", 1, 0, ""}, {"j24", 202, "M", 1, 0, ""}}});
+  shortStock.push_back({"b3", 470, {{"r3", 102, "F", 40, 120, ""}, {"q3", 102, "M", 40, 130, ""}}});
+  shortStock.push_back({"s25", 480, {{"i25", 202, "F", 2, 0, ""}, {"j25", 202, "M", 2, 0, ""}}});
 
   const std::vector<TCase> cases = {
       {"first-in first-out", buysAndSales("F")},
@@ -1046,13 +1076,26 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
         {"s5", 600, {{"i5", 202, "F", 1, 0, ""}, {"j5", 202, "M", 1, 0, ""}}},
         {"b0", 50, {{"r0", 102, "F", 2, 6, ""}, {"q0", 102, "M", 2, 6, ""}}, true}}},
       {"an issue taking more open receipts than one read holds", manyReceipts},
+      {"sales while the stock is short", shortStock},
   };
 
   const std::map<std::string, std::string> cms = {{"F", kCmF}, {"M", kCmM}, {"S", kCmS}};
+  // The stock, value and uncovered quantity the lines of a depot and
+  // commodity give, as the balance row sums them.
+  auto summed = [](const TInvKeyBalance& b) {
+    const std::string key = " WHERE sre_CmID = " + TSqlMerge::X(b.CmID) + " AND sre_DepotID = " + TSqlMerge::X(b.DepotID);
+    return TInvKeyBalance{b.CmID, b.DepotID,
+                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + TSqlMerge::T(diInve_VI) + key, "N"),
+                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurAmount), 0) AS A FROM " + TSqlMerge::T(diInve_VI) + key, "A"),
+                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + TSqlMerge::T(diInve_VO) + key, "N")};
+  };
   // Posts the documents in their order; general: the checkpoints are
   // dropped before the costing step of each line. Answers how many keys were carried from a
-  // checkpoint.
+  // checkpoint; stops: how many from where their stock ran short. The
+  // balance each step brings is what the lines give.
+  int stops = 0;
   auto postAll = [&](const TCase& c, bool general) {
+    stops = 0;
     SQLiteDB->ExecSql("DELETE FROM " + TSqlMerge::T(diSRE) + "; DELETE FROM " + TSqlMerge::T(diInvacce) +
                       "; DELETE FROM " + TSqlMerge::T(diInvaccp) + "; DELETE FROM i_invckpt");
     int carried = 0;
@@ -1074,9 +1117,17 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
         if (general) SQLiteDB->ExecSql("DELETE FROM i_invckpt");
         io.Audit(l);
         docCarried += io.LastStats().Checkpointed;
+        stops += io.LastStats().FromStop;
+        for (const TInvKeyBalance& b : io.LastStats().Balances) {
+          const TInvKeyBalance want = summed(b);
+          EXPECT_NEAR(b.Num, want.Num, kTol) << l.S("sre_ID");
+          EXPECT_NEAR(b.Amount, want.Amount, 1e-6) << l.S("sre_ID");
+          EXPECT_NEAR(b.Missing, want.Missing, kTol) << l.S("sre_ID");
+        }
       }
       SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
       tx.Commit();
+      EXPECT_EQ(KeysWithCheckpointsOutOfOrder(), 0);
       // Dated back before every checkpoint the keys had: none is left to carry it.
       if (general || (d.Back && before == 0)) {
         EXPECT_EQ(docCarried, 0);
@@ -1088,8 +1139,12 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_GT(postAll(c, false), 0) << "no posting was carried from a checkpoint";
+    // Sales after the shortfall are carried from where each key ran short
+    // (both keys, from the third short sale until the receipt, and after it).
+    if (std::string(c.Name) == "sales while the stock is short") { EXPECT_GE(stops, 20); }
     const TCostingState appended = StateOf();
     postAll(c, true);
+    EXPECT_EQ(stops, 0);
     const TCostingState general = StateOf();
     EXPECT_EQ(appended.Links, general.Links);
     EXPECT_EQ(appended.Costs, general.Costs);
@@ -1189,6 +1244,7 @@ TEST_F(Costing, ADocumentsLinesInOneCallEqualTheirStepsOneByOne) {
         for (const ISuperObject& l : lines) io.Audit(l);
       SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
       tx.Commit();
+      EXPECT_EQ(KeysWithCheckpointsOutOfOrder(), 0);
     }
     return figures();
   };

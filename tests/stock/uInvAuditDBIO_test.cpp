@@ -68,9 +68,27 @@ protected:
     for (const ISuperObject& l : lines) {
       io.Audit(l);
       windowed += io.LastStats().Windowed;
+      ExpectBalancesOfTheLines(l.S("sre_ID"));
     }
     SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
     tx.Commit();
+  }
+
+  // Each balance the last costing step brought (stock, value, quantity
+  // issued and not covered) is what the lines of its commodity and depot
+  // give, as the balance row sums them when no run brings one.
+  void ExpectBalancesOfTheLines(const std::string& step) {
+    for (const TInvKeyBalance& b : io.LastStats().Balances) {
+      const std::string key =
+          " WHERE sre_CmID = " + TSqlMerge::X(b.CmID) + " AND sre_DepotID = " + TSqlMerge::X(b.DepotID);
+      auto sum = [&](const char* col, TDcItem view) {
+        return SQLiteDB->GetValueD("SELECT IFNULL(SUM(" + std::string(col) + "), 0) AS V FROM " + TSqlMerge::T(view) + key,
+                                   "V");
+      };
+      EXPECT_NEAR(b.Num, sum("SurNum", diInve_VI), 1e-6) << step;
+      EXPECT_NEAR(b.Amount, sum("SurAmount", diInve_VI), 1e-6) << step;
+      EXPECT_NEAR(b.Missing, sum("SurNum", diInve_VO), 1e-6) << step;
+    }
   }
 
   void Post(const std::vector<TLine>& lines) {
@@ -1080,15 +1098,6 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
   };
 
   const std::map<std::string, std::string> cms = {{"F", kCmF}, {"M", kCmM}, {"S", kCmS}};
-  // The stock, value and uncovered quantity the lines of a depot and
-  // commodity give, as the balance row sums them.
-  auto summed = [](const TInvKeyBalance& b) {
-    const std::string key = " WHERE sre_CmID = " + TSqlMerge::X(b.CmID) + " AND sre_DepotID = " + TSqlMerge::X(b.DepotID);
-    return TInvKeyBalance{b.CmID, b.DepotID,
-                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + TSqlMerge::T(diInve_VI) + key, "N"),
-                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurAmount), 0) AS A FROM " + TSqlMerge::T(diInve_VI) + key, "A"),
-                          SQLiteDB->GetValueD("SELECT IFNULL(SUM(SurNum), 0) AS N FROM " + TSqlMerge::T(diInve_VO) + key, "N")};
-  };
   // Posts the documents in their order; general: the checkpoints are
   // dropped before the costing step of each line. Answers how many keys were carried from a
   // checkpoint; stops: how many from where their stock ran short. The
@@ -1118,12 +1127,7 @@ TEST_F(Costing, PostingsAfterTheCheckpointEqualTheGeneralRoad) {
         io.Audit(l);
         docCarried += io.LastStats().Checkpointed;
         stops += io.LastStats().FromStop;
-        for (const TInvKeyBalance& b : io.LastStats().Balances) {
-          const TInvKeyBalance want = summed(b);
-          EXPECT_NEAR(b.Num, want.Num, kTol) << l.S("sre_ID");
-          EXPECT_NEAR(b.Amount, want.Amount, 1e-6) << l.S("sre_ID");
-          EXPECT_NEAR(b.Missing, want.Missing, kTol) << l.S("sre_ID");
-        }
+        ExpectBalancesOfTheLines(l.S("sre_ID"));
       }
       SQLiteDB->ExecSql("UPDATE " + t + " SET sre_OldTime = sre_Time" + w);
       tx.Commit();

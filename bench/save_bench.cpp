@@ -681,8 +681,17 @@ void BM_SaveAssembly(benchmark::State& state) {
 
 }  // namespace
 
+// The sales timed on the empty history, where every key is short from its
+// first sale: HS_SAVE_EMPTY_SALES=<n> (20 unless set) shows how a save goes
+// as the sales a key waits to cover pile up.
+static int EmptyHistorySales() {
+  const char* n = std::getenv("HS_SAVE_EMPTY_SALES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 20;
+}
+
 // args: history lines, audit (1 save and audit, 0 save only)
-BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSale)->Args({0, 1})->Args({0, 0})->Iterations(EmptyHistorySales())->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 // (the assembly after the sale of the same history, which is written once for both)
 // (30 saves each: the goals on growth and ratio rest on medians of a few ms)
 BENCHMARK(BM_SaveSale)->Args({100000, 1})->Args({100000, 0})->Iterations(30)->UseManualTime()->Unit(

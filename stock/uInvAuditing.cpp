@@ -338,12 +338,16 @@ class TReachedKeys {
 
 }  // namespace
 
-void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) {
+void TInvAuditing::AccntInv(const std::string& zSRID, bool zIsAd) { Post(zSRID, zIsAd, false); }
+
+void TInvAuditing::PostSaved(const std::string& zSRID) { Post(zSRID, true, true); }
+
+void TInvAuditing::Post(const std::string& zSRID, bool zIsAd, bool zSaved) {
   RequireTransaction("TInvAuditing::AccntInv");
   ISuperObject header = GetReadDBSr()->ReadSR_J(zSRID);
   if (!zIsAd && TJons::IV(header, "sr_Auditing") != 1) return;
   if (zIsAd) CheckPostable(zSRID, header);
-  SetAuditFlags(zSRID, zIsAd);                           // 1. the flags
+  SetAuditFlags(zSRID, zIsAd, zSaved);                   // 1. the flags
   const std::set<std::string> orders = PostLines(zSRID);  // 2. costing, balance rows, order lines
   CompleteOrders(zSRID, header, orders);                  // 3. completion of the orders
   AuditFunds(header, zIsAd);                              // 4. the fund part
@@ -359,7 +363,7 @@ void TInvAuditing::CheckPostable(const std::string& zSRID, const ISuperObject& z
     RaiseLogged(RefusalOf(zHeader), "单据" + zSRID + " State " + std::to_string(state), "TInvAuditing::AccntInv");
 }
 
-void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
+void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd, bool zSaved) {
   const TSqlArg id = TSqlArg::Id(zSRID);
   const std::string today = TodayText();
   ISuperObject flags = ISuperObject::Object();
@@ -369,7 +373,15 @@ void TInvAuditing::SetAuditFlags(const std::string& zSRID, bool zIsAd) {
   ISuperObject lineFlags = ISuperObject::Object();
   lineFlags.SetI("sre_Auditing", zIsAd ? 1 : 0);
   lineFlags.SetS("sre_AudDate", today);
-  SQLiteDB->UpdateWhere(diSRE, "sre_SRID = ?", {id}, lineFlags);
+  // Lines the save wrote flagged are left as written (rewriting them would
+  // rewrite their index entries and run their update triggers for nothing);
+  // a stored line the request left out, or one written before midnight, is
+  // flagged here.
+  if (zSaved)
+    SQLiteDB->UpdateWhere(diSRE, "sre_SRID = ? AND (sre_Auditing IS NOT ? OR sre_AudDate IS NOT ?)",
+                          {id, TSqlArg(zIsAd ? 1 : 0), TSqlArg(today)}, lineFlags);
+  else
+    SQLiteDB->UpdateWhere(diSRE, "sre_SRID = ?", {id}, lineFlags);
 }
 
 std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
@@ -452,7 +464,9 @@ void TInvAuditing::CompleteOrders(const std::string& zSRID, const ISuperObject& 
 
 void TInvAuditing::KeepCostingTime(const std::string& zSRID) {
   // the next costing of a line starts at the earlier of its time then and now
-  SQLiteDB->Exec("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = ?", {TSqlArg::Id(zSRID)});
+  // (a line that holds it already is not written again)
+  SQLiteDB->Exec("UPDATE " + S::T(diSRE) + " SET sre_OldTime = sre_Time WHERE sre_SRID = ? AND sre_OldTime IS NOT sre_Time",
+                 {TSqlArg::Id(zSRID)});
 }
 
 void TInvAuditing::AuditFunds(const ISuperObject& zHeader, bool zIsAd) {

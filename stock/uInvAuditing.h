@@ -141,13 +141,20 @@ class TInvAuditing : public TBaseDBRoute {
   //    allowed and takes its postings out.
   //  - A document without lines (or without header) raises "未找到要核算的单据".
   void AccntInv(const std::string& zSRID, bool zIsAd);
+  // The audit of a document whose save, in this transaction, wrote its lines
+  // with the posting's flags (TSaveDB_Sr::SaveSRE with zPosts): as
+  // AccntInv(zSRID, true), writing the flags and costing time only to the
+  // lines that do not hold them yet.
+  void PostSaved(const std::string& zSRID);
 
  private:
+  void Post(const std::string& zSRID, bool zIsAd, bool zSaved);
   // The phases of AccntInv, in order.
   // Refuses a document that is missing or not valid or closed.
   static void CheckPostable(const std::string& zSRID, const ISuperObject& zHeader);
   // 1. The audit flags and date of the header and every line.
-  static void SetAuditFlags(const std::string& zSRID, bool zIsAd);
+  // zSaved: only the lines whose flags differ (see PostSaved).
+  static void SetAuditFlags(const std::string& zSRID, bool zIsAd, bool zSaved);
   // 2. The costing step of every stock line, the order lines the document is
   // or delivers, then the balance rows of every key reached, once each;
   // answers the orders whose lines it delivers.

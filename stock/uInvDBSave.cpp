@@ -57,12 +57,15 @@ ISuperObject Body(const ISuperObject& pData, const char* zProbe) {
 
 }  // namespace
 
-void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd) {
+void TInvDBSave::AuditOne(const std::string& zID, bool zIsAd, bool zSaved) {
   // a serial another document issued since this one was saved is not posted twice
   std::string mess;
   if (zIsAd && !TSaveCheckDB().CheckStoredIMEI(zID, mess)) throw std::runtime_error(mess);
   TInvAuditing posting;
-  posting.AccntInv(zID, zIsAd);
+  if (zSaved)
+    posting.PostSaved(zID);
+  else
+    posting.AccntInv(zID, zIsAd);
   GetLog()->AddLog(zID, static_cast<uint16_t>(zIsAd ? 32 : 64), ISuperObject());
   TPlanEnd::UpdateOfDoc(zID);
 }
@@ -105,10 +108,13 @@ bool TInvDBSave::SaveDoc(ISuperObject& req, const TFundStep& zFundStep, std::str
       TSaveDB_Sr* w = GetSaveDBSr();
       const TStoredHeader was = w->SaveSR(req);
       id = was.ID;
-      w->SaveSRE(req, was);
+      // lines posted in this same transaction are written posted; a document
+      // naming serials keeps the flags off until its serials are checked
+      const bool posted = audit && serials.Empty();
+      w->SaveSRE(req, was, posted);
       if (zFundStep) zFundStep(*w, req, was);
       GetLog()->AddLog(id, static_cast<uint16_t>(4), req);
-      if (audit) AuditOne(id, true);
+      if (audit) AuditOne(id, true, posted);
       if (!serials.Empty()) serials.Check(id);
       // the plan it left and the plan it names now count it afresh
       const std::string planNow = TPlanEnd::PlanOf(id);

@@ -102,7 +102,9 @@ class TInvDBSave : public TBaseDBRoute {
 
   // Audit (zIsAd) or un-audit of one stored document with its user log row
   // and the completion of the plan it names, inside the caller's transaction.
-  void AuditOne(const std::string& zID, bool zIsAd);
+  // zSaved: the save before it in the transaction wrote the lines posted
+  // (TSaveDB_Sr::SaveSRE with zPosts).
+  void AuditOne(const std::string& zID, bool zIsAd, bool zSaved = false);
   // A stored document's date lies in an open period; false with the refusal.
   bool DocInOpenPeriod(const std::string& zID, std::string& zMess);
 

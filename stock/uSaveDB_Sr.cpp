@@ -179,7 +179,7 @@ void TSaveDB_Sr::RefuseForeignLines(const std::string& zSrID, const ISuperObject
   });
 }
 
-void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
+void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored, bool zPosts) {
   RequireTransaction("TSaveDB_Sr::SaveSRE");
   ISuperObject sr = pData.O(reqkey::SR);
   const std::string id = TJons::S(sr, col::sr_ID);
@@ -200,6 +200,10 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
       storedKeys[TJons::S(r, "ID")] = TJons::IV(r, col::sre_Time);
   }
   int64_t freshKey = docKey;
+  // every line of a new document is new (a line id of another document was
+  // refused above), so its costing starts at its own time
+  const bool newDoc = zStored.OldDate.empty();
+  const std::string today = zPosts ? TodayText() : std::string();
 
   ISuperObject sre = ArrOf(pData, reqkey::SRE);
   if (rectype::IsTransfer(type)) {
@@ -251,7 +255,11 @@ void TSaveDB_Sr::SaveSRE(ISuperObject& pData, const TStoredHeader& zStored) {
       }
     }
     line.SetI(col::sre_Time, key);
-    line.SetI(col::sre_Auditing, 0);
+    line.SetI(col::sre_Auditing, zPosts ? 1 : 0);
+    if (zPosts) {
+      line.SetS(col::sre_AudDate, today);
+      if (newDoc) line.SetI(col::sre_OldTime, key);
+    }
     SQLiteDB->Ignore(diSRE, line);
 
     // a line removed from the document leaves no price behind

@@ -56,7 +56,12 @@ class TSaveDB_Sr : public TBaseDB {
   // Lines keep their stored time keys when zStored.OldDate is the date.
   // A line id that is no identifier, or that names a stored line of another
   // document, stops the save with cMsgForeignLine (nothing is moved over).
-  void SaveSRE(ISuperObject& pData, const TStoredHeader& zStored);
+  // zPosts: the same transaction posts the document next
+  // (TInvAuditing::PostSaved), so the lines are written with the audit flags
+  // and date its posting gives them, and a new document's lines with their
+  // costing time kept (sre_OldTime, as the posting leaves it): the posting
+  // then writes neither again.
+  void SaveSRE(ISuperObject& pData, const TStoredHeader& zStored, bool zPosts = false);
   static void RefuseForeignLines(const std::string& zSrID, const ISuperObject& zLines);
   // Writes the partner's open item and the fund part; an empty "SRFE" leaves
   // a stored fund part as it is. A partner other than zStored.OldCustID

@@ -304,6 +304,45 @@ TEST_F(InvDBSave, AuditModeAuditsOnlyWhenAskedAndRefusesToChangeAuditedDocuments
   EXPECT_EQ(Run("ExAudit", "{}").S("ResultMess"), "提交数据有误！");
 }
 
+// A save that posts writes its lines posted and the posting writes them no
+// more: every line of the document ends as an audit by hand leaves it
+// (flagged with today's date, its costing time kept, waiting for upload), a
+// stored line the request left out too, and the books agree with the lines.
+TEST_F(InvDBSave, LinesPostedAsTheyAreSavedEndAsAnAuditByHandLeavesThem) {
+  const auto flags = [](const std::string& srID) {
+    std::vector<std::string> out;
+    for (const ISuperObject& r : SQLiteDB->ExecQry(
+             "SELECT sre_Auditing || ' ' || IFNULL(sre_AudDate, '') || ' ' || IFNULL(sre_OldTime = sre_Time, 0) || ' ' ||"
+             " UpdateCt || ' ' || State AS F FROM " + TSqlMerge::T(diSRE) + " WHERE sre_SRID = " + TSqlMerge::X(srID) + " ORDER BY rowid"))
+      out.push_back(r.S("F"));
+    return out;
+  };
+  const std::string today = TodayText(), posted = "1 " + today + " 1 0 1";
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(102, kPur, Day(-2), kSupp, {{Id('E', 9), kCm1, 10, 100}, {Id('E', 8), kCm2, 10, 50}}))));
+
+  AuditByHand(true);
+  ISuperObject atSave = Doc(202, kSale, Day(0), kCust, {{kL1, kCm1, 2, 30}, {kL2, kCm2, 1, 8}});
+  atSave.SetI("IsAudit", 1);
+  ASSERT_TRUE(Ok(Run("ExSave", atSave)));
+  const std::string byHand = Id('2', 2);
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(202, byHand, Day(0), kCust, {{Id('E', 4), kCm1, 2, 30}, {Id('E', 5), kCm2, 1, 8}}))));
+  EXPECT_EQ(flags(byHand), (std::vector<std::string>{"0  0 0 1", "0  0 0 1"})) << "saved, not posted";
+  ASSERT_TRUE(Ok(Run("ExAudit", R"({"Data":{"sr_ID":")" + byHand + R"("}})")));
+  EXPECT_EQ(flags(kSale), (std::vector<std::string>{posted, posted}));
+  EXPECT_EQ(flags(byHand), flags(kSale));
+  EXPECT_EQ(LogTypes(kSale), LogTypes(byHand));
+
+  // saved again a day back with its second line left out of the request:
+  // the stored line stays in the document and is posted with it
+  AuditByHand(false);
+  ASSERT_TRUE(Ok(Run("ExSave", Doc(202, kSale, Day(-1), kCust, {{kL1, kCm1, 3, 45}}, {}, Day(0)))));
+  EXPECT_EQ(flags(kSale), (std::vector<std::string>{posted, posted}));
+  EXPECT_LT(Key(kL1), Key(kL2)) << "the line sent took the new date's key";
+  EXPECT_EQ(stockoracle::StockDiff(), "");
+  EXPECT_EQ(stockoracle::BalanceDiff(), "");
+  ExpectFundsAgree();
+}
+
 TEST_F(InvDBSave, ClosedPeriodRefusesAuditUnAuditAndStateChanges) {
   Put(diSR, R"({"sr_ID":")" + kSale + R"(","sr_TypeID":202,"sr_Code":"XS9","sr_Date":")" + ClosedDay() +
                 R"(","sr_Auditing":1})");

@@ -182,13 +182,15 @@ void PutLinks(std::vector<std::pair<TCostLinkID, int>>& links, TCostProgress& pr
 // new figures or voided) in the stock kept by month (i_invmonthdirty), as
 // the link table's insert trigger marks those of a link the synchronisation
 // writes (db/schema/47_stockmonth.sql): once per issue, one statement
-// compiled for all.
-void MarkLinkMonths(const std::vector<std::pair<TCostLinkID, int>>& links) {
+// compiled for all; an issue whose month its posting marked (zMarked) is
+// left as it is.
+void MarkLinkMonths(const std::vector<std::pair<TCostLinkID, int>>& links,
+                    const std::unordered_set<std::string>& zMarked) {
   std::vector<const std::string*> issues;
   issues.reserve(links.size());
   std::unordered_set<std::string> seen;
   for (const auto& [l, state] : links)
-    if (seen.insert(l.OutID).second) issues.push_back(&l.OutID);
+    if (!zMarked.count(l.OutID) && seen.insert(l.OutID).second) issues.push_back(&l.OutID);
   if (issues.empty()) return;
   SQLiteDB->ExecEach("INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)"
                      " SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM " + TSqlMerge::T(diSRE) +
@@ -1106,7 +1108,7 @@ void TCostSession::Store() {
   FProg.Replan(FLinkRowsPlanned, int64_t(put.size()));
   FLinkRowsPlanned = 0;
   PutLinks(put, FProg);
-  MarkLinkMonths(put);
+  MarkLinkMonths(put, FMonthMarked);
   std::vector<TSqlArgs> checkpoints;
   for (const auto& [keyText, o] : FList.Outcomes()) {
     auto info = FInfo.find(keyText);

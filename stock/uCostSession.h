@@ -39,6 +39,10 @@ public:
     if (!TFun::StrEmpty(lineID)) FTriggers.emplace_back(lineID, key);
   }
   void Add(const std::string& key, int64_t from) { FList.Add(key, from); }
+  // A line posted in the caller's own transaction, whose insert or update
+  // trigger marked its key and month in the stock kept by month: the links
+  // of its issue need no marking of their own.
+  void MonthMarked(const std::string& lineID) { FMonthMarked.insert(lineID); }
 
   void Run() {
     FList.Run();
@@ -119,6 +123,7 @@ private:
   int64_t FLinkRowsPlanned = 0;
   std::map<std::string, TCostMethod> FHint;
   std::vector<std::pair<std::string, std::string>> FTriggers;
+  std::unordered_set<std::string> FMonthMarked;
   std::map<std::string, TKeyInfo> FInfo;
   std::unordered_set<std::string> FStaleSeen;
   std::unordered_map<std::string, std::pair<std::string, int64_t>> FLineKey;   // line id -> its key and time

@@ -163,7 +163,7 @@ void TInvAuditDBIOBase::Audit(const ISuperObject& line) {
   FLineID.clear();
 }
 
-void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines) {
+void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines, bool zFlaggedNow) {
   std::vector<TLineStep> steps;
   steps.reserve(lines.size());
   for (const ISuperObject& line : lines) steps.push_back(StepOf(line));
@@ -177,6 +177,8 @@ void TInvAuditDBIOBase::AuditLines(const std::vector<ISuperObject>& lines) {
                                 .Text();
     s.Hint(key, steps[i].Method);
     s.Trigger(lines[i].S("sre_ID"), key);
+    if (zFlaggedNow && lines[i].I("State") == 1 && lines[i].I("sre_Auditing") == 1)
+      s.MonthMarked(lines[i].S("sre_ID"));
     s.Add(key, steps[i].From);
   }
   s.Run();

@@ -114,8 +114,12 @@ public:
   // once, and the links and checkpoints of all go in together (a line that
   // carries CmSerial, as the posting reads its lines, is keyed by it). The figures
   // are those of the lines' steps one by one. A line without commodity or
-  // depot raises "单据ID有误！" before anything is costed.
-  void AuditLines(const std::vector<ISuperObject>& lines);
+  // depot raises "单据ID有误！" before anything is costed. zFlaggedNow: the
+  // lines' audit flags were written in this transaction (the posting's
+  // first step), so the line table's triggers marked the month of each
+  // valid posted line (State and sre_Auditing 1) and its issue links need
+  // no marking of their own.
+  void AuditLines(const std::vector<ISuperObject>& lines, bool zFlaggedNow = false);
 
   // Re-costs several keys at once (each from its time), sharing one worklist.
   void ReckonKeys(const std::vector<std::pair<TInvCostKeyID, int64_t>>& starts);

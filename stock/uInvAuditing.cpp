@@ -394,6 +394,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
   ISuperObject lines = SQLiteDB->Query(
       "SELECT HEX(sre_ID) AS sre_ID, HEX(sre_SRID) AS sre_SRID, sre_TypeID, HEX(sre_CmID) AS sre_CmID,"
       " HEX(sre_DepotID) AS sre_DepotID, sre_IMEI, sre_CostAccID, HEX(sre_PurEID) AS sre_PurEID, sre_OldTime,"
+      " State, sre_Auditing,"
       " sre_Time, IFNULL((SELECT c.c_Nature = '服务' FROM " + TSqlMerge::T(diCmmdt) +
           " AS c WHERE c.c_ID = sre_CmID), 0) AS CmService, " + TInvAuditDBIOBase::SerialSql("sre_CmID") +
           " AS CmSerial FROM " +
@@ -442,7 +443,7 @@ std::set<std::string> TInvAuditing::PostLines(const std::string& zSRID) {
   // The costing of the stock lines: one call for the document, so that each
   // key is re-costed and its links and checkpoint written once.
   if (!costed.empty()) {
-    FInvInOut->AuditLines(costed);
+    FInvInOut->AuditLines(costed, true);  // the flags were written in step 1
     keys.Reached(*FInvInOut);
   }
   // after all costing of the document, with the open order quantities

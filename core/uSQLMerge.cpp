@@ -260,15 +260,46 @@ void TSqlMerge::ClearColumnCache() {
   gTablesOf = nullptr;
 }
 
-std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std::string& FieldList, bool ShowFxd,
-                                       const std::string& Aliases) {
-  TColsPtr cols = ColsOf(pTabelName);
+namespace {
+std::string ExpandedFields(const TTableCols& cols, const std::string& FieldList, bool ShowFxd,
+                           const std::string& Aliases);
+
+// The field lists expanded so far on this thread, by the columns they were
+// expanded against and the list asked for: the reads of a program ask for
+// the same few lists read after read. Each entry keeps its columns, so that
+// their address names them while it lives; a table's columns read again
+// (after an upgrade) are new columns and expand afresh.
+class TFieldListCache {
+ public:
+  const std::string& Get(const TColsPtr& cols, const std::string& fields, bool showFxd, const std::string& aliases) {
+    std::string key(reinterpret_cast<const char*>(cols.get()), sizeof(const TTableCols*));
+    key += showFxd ? '1' : '0';
+    key += aliases;
+    key += '\0';
+    key += fields;
+    if (auto it = FLists.find(key); it != FLists.end()) return it->second.Text;
+    std::string text = ExpandedFields(*cols, fields, showFxd, aliases);
+    if (FLists.size() >= cMost) FLists.clear();
+    return FLists.emplace(std::move(key), TEntry{cols, std::move(text)}).first->second.Text;
+  }
+
+ private:
+  static constexpr size_t cMost = 512;
+  struct TEntry {
+    TColsPtr Cols;
+    std::string Text;
+  };
+  std::unordered_map<std::string, TEntry> FLists;
+};
+
+std::string ExpandedFields(const TTableCols& cols, const std::string& FieldList, bool ShowFxd,
+                           const std::string& Aliases) {
   const std::string list = Trim(FieldList);
   std::vector<std::string> items;
   if (list == "*" || (!IsBlank(Aliases) && IEquals(list, Aliases + ".*"))) {
     const std::string p = Prefix(Aliases);
-    for (const TColDef& d : cols->Items) {
-      if (!ShowFxd && IsFixedCol(d.Name)) continue;
+    for (const TColDef& d : cols.Items) {
+      if (!ShowFxd && TSqlMerge::IsFixedCol(d.Name)) continue;
       if (d.Type == "blob")
         items.push_back("HEX(" + p + d.Name + ") AS " + d.Name);
       else
@@ -279,13 +310,20 @@ std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std:
   for (const std::string& item : SplitComma(FieldList)) {
     const std::string name = Trim(item);
     const TColDef* d = nullptr;
-    if (item.find(" AS ") == std::string::npos && item.find(" as ") == std::string::npos) d = cols->Find(name);
+    if (item.find(" AS ") == std::string::npos && item.find(" as ") == std::string::npos) d = cols.Find(name);
     if (d && d->Type == "blob")
       items.push_back("HEX(" + name + ") AS " + name);
     else
       items.push_back(item);
   }
   return Join(items, ",");
+}
+}  // namespace
+
+std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std::string& FieldList, bool ShowFxd,
+                                       const std::string& Aliases) {
+  thread_local TFieldListCache lists;
+  return lists.Get(ColsOf(pTabelName), FieldList, ShowFxd, Aliases);
 }
 
 std::string TSqlMerge::Select(const std::string& pTabelName, const std::string& FieldList, const std::string& Aliases,
@@ -662,16 +700,17 @@ ISuperObject TSqlMerge::FxdCol_9(bool IsNew) {
   ISuperObject o = ISuperObject::Object();
   TUserContext* ctx = UserMainCtx();
   if (!ctx) return o;
+  // a fresh object: each member is added without looking for it first
   if (IsNew) {
-    o.SetI("AccPer", ctx->B_PerNow());
-    o.SetI("UserCode", ctx->E_ID());
-    o.SetI("AffltID", ctx->A_ID());
-    o.SetI("AccBookID", ctx->B_ID());
+    o.AddMember("AccPer", ISuperObject::Int(ctx->B_PerNow()));
+    o.AddMember("UserCode", ISuperObject::Int(ctx->E_ID()));
+    o.AddMember("AffltID", ISuperObject::Int(ctx->A_ID()));
+    o.AddMember("AccBookID", ISuperObject::Int(ctx->B_ID()));
   }
-  o.SetI("UpdateCt", 0);
-  o.SetS("UpdateDate", ctx->UpdateTime());
-  o.SetS("UserID", ctx->U_ID());
-  o.SetS("UserDID", ctx->U_DeptID());
+  o.AddMember("UpdateCt", ISuperObject::Int(0));
+  o.AddMember("UpdateDate", ISuperObject::String(ctx->UpdateTime()));
+  o.AddMember("UserID", ISuperObject::String(ctx->U_ID()));
+  o.AddMember("UserDID", ISuperObject::String(ctx->U_DeptID()));
   return o;
 }
 

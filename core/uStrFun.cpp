@@ -1,6 +1,7 @@
 #include "uStrFun.h"
 
 #include <algorithm>
+#include <array>
 
 #include "uFunction.h"
 
@@ -24,14 +25,21 @@ constexpr TLookAlike kLookAlikes[] = {
 };
 
 // The ASCII characters that FilterSqlStr replaces by a look-alike.
-bool IsReplaced(char32_t c, TSqlEscTable table) {
+constexpr bool IsReplaced(char32_t c, TSqlEscTable table) {
   return c == '\'' || c == '\\' || (c == '/' && table == TSqlEscTable::sqlFull);
 }
 
-// An ASCII byte SqlEscape writes as it is: neither replaced nor marked.
-bool KeptAsIs(unsigned char b, TSqlEscTable table) {
-  return b < 0x80 && b != '\r' && b != '\n' && b != '`' && b != '~' && !IsReplaced(b, table);
+// The ASCII bytes SqlEscape writes as they are: neither replaced nor
+// marked, one table for each escape table, looked up byte by byte.
+using TKeptBytes = std::array<bool, 256>;
+constexpr TKeptBytes MakeKept(TSqlEscTable table) {
+  TKeptBytes kept{};
+  for (unsigned b = 0; b < 0x80; ++b)
+    kept[b] = b != '\r' && b != '\n' && b != '`' && b != '~' && !IsReplaced(static_cast<char32_t>(b), table);
+  return kept;
 }
+constexpr TKeptBytes kKeptFull = MakeKept(TSqlEscTable::sqlFull), kKeptOld = MakeKept(TSqlEscTable::sqlOld);
+const TKeptBytes& KeptOf(TSqlEscTable table) { return table == TSqlEscTable::sqlFull ? kKeptFull : kKeptOld; }
 
 char32_t FullWidthOf(char32_t c) { return c - 0x21 + 0xFF01; }
 
@@ -68,15 +76,13 @@ void CopyRaw(std::string& out, std::string_view s, std::size_t from, std::size_t
 std::string SqlEscape(std::string_view text, TSqlEscTable table) {
   std::string out;
   out.reserve(text.size() + text.size() / 4);
+  const TKeptBytes& kept = KeptOf(table);
   std::size_t pos = 0;
   while (pos < text.size()) {
     // a run of ASCII that is kept as it is (most of a request's text) goes
     // over whole: no such character is replaced or marked
     std::size_t plain = pos;
-    while (plain < text.size()) {
-      if (!KeptAsIs(static_cast<unsigned char>(text[plain]), table)) break;
-      ++plain;
-    }
+    while (plain < text.size() && kept[static_cast<unsigned char>(text[plain])]) ++plain;
     if (plain > pos) {
       out.append(text.substr(pos, plain - pos));
       pos = plain;
@@ -149,7 +155,7 @@ bool IsPlainSqlText(std::string_view text) {
                         IsBlank(static_cast<unsigned char>(text.back()))))
     return false;
   for (const char ch : text)
-    if (!KeptAsIs(static_cast<unsigned char>(ch), TSqlEscTable::sqlFull)) return false;
+    if (!kKeptFull[static_cast<unsigned char>(ch)]) return false;
   return true;
 }
 

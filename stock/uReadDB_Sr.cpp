@@ -354,12 +354,15 @@ ISuperObject TReadDB_Sr::ReadSrE(const std::string& zID) {
   // worked out from them, now and whenever the page sets the depot again.
   std::vector<std::string> cms;
   for (const ISuperObject& r : rows) cms.push_back(TJons::S(r, col::sre_CmID));
-  const ISuperObject inv = CmmdtInvRows(cms);
+  // the stock rows by commodity, in the order read: each line's own list is
+  // found at once instead of going over every row for every line
+  std::unordered_map<std::string, std::vector<ISuperObject>> invOf;
+  for (const ISuperObject& i : CmmdtInvRows(cms)) invOf[TJons::S(i, col::i_CmID)].push_back(i);
   for (const ISuperObject& r : rows) {
     r.SetS(col::sre_CmNM, CmmdtDisplayName(r, true));
     ISuperObject own = ISuperObject::Array();
-    for (const ISuperObject& i : inv)
-      if (TJons::S(i, col::i_CmID) == TJons::S(r, col::sre_CmID)) own.Add(i);
+    if (const auto it = invOf.find(TJons::S(r, col::sre_CmID)); it != invOf.end())
+      for (const ISuperObject& i : it->second) own.Add(i);
     r.SetO("InvData", own);
     r.SetS(col::sre_Inventory, GetInvNum(own, TJons::S(r, col::sre_DepotID)) + TJons::S(r, col::sre_BUnit));
     r.Delete(col::c_PrValue);

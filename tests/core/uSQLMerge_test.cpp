@@ -637,6 +637,18 @@ TEST_F(SqlMergeTest, AMissingTableIsNotCached) {
   EXPECT_EQ(TSqlMerge::ColumnsOf("t_later").S("l_ID"), "blob");
 }
 
+// A field list expanded once is kept, and a table's columns read again after
+// an upgrade adds one expand with it: no list of the columns before is given.
+TEST_F(SqlMergeTest, AnUpgradedTableExpandsWithItsNewColumn) {
+  const std::string before = TSqlMerge::Select("t_cm", "*", "", false);
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "*", "", false), before);
+  SQLiteDB->ExecSql("ALTER TABLE t_cm ADD COLUMN c_Ref BLOB");
+  TSqlMerge::ClearColumnCache();
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "*", "", false),
+            "SELECT HEX(c_ID) AS c_ID,c_Name,c_Price,c_Qty,c_Note,HEX(c_PID) AS c_PID,HEX(c_Ref) AS c_Ref FROM t_cm ");
+  EXPECT_EQ(TSqlMerge::Select("t_cm", "c_Ref", "", false), "SELECT HEX(c_Ref) AS c_Ref FROM t_cm ");
+}
+
 // ---- answer envelope ---------------------------------------------------------------
 
 TEST(SqlMergeEnvelope, RtnDataAndRtnDataErr) {

@@ -433,24 +433,36 @@ TEST_F(InvDBRead, LinesCarryTheirCodeAndTheStockRowsOfTheirCommodity) {
   Header(kSale, 202, "XS009", Today_());
   Line(Id('E', 1), kSale, 202, kCm1, 2, 30);
   Line(Id('E', 2), kSale, 202, kCm1, 1, 15, 1, kDepotB);
+  Line(Id('E', 3), kSale, 202, kCm2, 1, 5);
   SQLiteDB->ExecSql("UPDATE " + TSqlMerge::T(diSRE) + " SET sre_CmCode = 'OLD-1' WHERE sre_ID = " +
                     TSqlMerge::X(Id('E', 2)));
   Put(diInv, R"({"i_ID":")" + Id('9', 1) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotA +
                  R"(","i_Num":9,"i_Missing":2})");
   Put(diInv, R"({"i_ID":")" + Id('9', 2) + R"(","i_CmID":")" + kCm1 + R"(","i_DepotID":")" + kDepotB +
                  R"(","i_Num":4})");
+  Put(diInv, R"({"i_ID":")" + Id('9', 3) + R"(","i_CmID":")" + kCm2 + R"(","i_DepotID":")" + kDepotA +
+                 R"(","i_Num":5})");
 
   ISuperObject sre = Ask("ExReadRow", R"({"ID":")" + kSale + R"("})").A("SRE");
-  ASSERT_EQ(sre.Length(), 2u);
+  ASSERT_EQ(sre.Length(), 3u);
   EXPECT_EQ(sre.At(0).S("sre_CmCode"), "C0001");
   EXPECT_EQ(sre.At(0).S("sre_CmBarCode"), "6900001");
   EXPECT_EQ(sre.At(1).S("sre_CmCode"), "OLD-1");
-  for (const ISuperObject& l : sre) {
-    ASSERT_TRUE(l.A("InvData")) << l.S("sre_ID");
-    EXPECT_EQ(l.A("InvData").Length(), 2u);
+  // the lines of one commodity bring its two rows, in the book's order; the
+  // other commodity's line its own row alone
+  for (int i = 0; i < 2; ++i) {
+    const ISuperObject inv = sre.At(i).A("InvData");
+    ASSERT_TRUE(inv) << i;
+    ASSERT_EQ(inv.Length(), 2u) << i;
+    EXPECT_EQ(inv.At(0).S("i_ID"), Id('9', 1)) << i;
+    EXPECT_EQ(inv.At(1).S("i_ID"), Id('9', 2)) << i;
   }
+  ASSERT_TRUE(sre.At(2).A("InvData"));
+  ASSERT_EQ(sre.At(2).A("InvData").Length(), 1u);
+  EXPECT_EQ(sre.At(2).A("InvData").At(0).S("i_ID"), Id('9', 3));
   EXPECT_EQ(sre.At(0).S("sre_Inventory"), "7个");
   EXPECT_EQ(sre.At(1).S("sre_Inventory"), "4个");
+  EXPECT_EQ(sre.At(2).S("sre_Inventory"), "5只");
 }
 
 }  // namespace

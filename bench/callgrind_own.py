@@ -87,8 +87,9 @@ def main():
         return self_cost[f] + sum(calls[f].values())
 
     share = {}
+    open_calls = set()  # the functions whose share is being worked out (a cycle counts none)
 
-    def own(f, open_calls=set()):
+    def own(f):
         if f in share:
             return share[f]
         if engine(f) or f in open_calls:
@@ -97,7 +98,7 @@ def main():
         total = self_cost[f]
         for g, cost in calls[f].items():
             if g != f and whole(g):
-                total += cost * min(own(g, open_calls) / whole(g), 1.0)
+                total += cost * min(own(g) / whole(g), 1.0)
         open_calls.discard(f)
         share[f] = total
         return total

@@ -261,35 +261,32 @@ void TSqlMerge::ClearColumnCache() {
 }
 
 namespace {
-std::string ExpandedFields(const TTableCols& cols, const std::string& FieldList, bool ShowFxd,
-                           const std::string& Aliases);
-
-// The field lists expanded so far on this thread, by the columns they were
-// expanded against and the list asked for: the reads of a program ask for
-// the same few lists read after read. Each entry keeps its columns, so that
-// their address names them while it lives; a table's columns read again
-// (after an upgrade) are new columns and expand afresh.
-class TFieldListCache {
+// What a thread made from a table's columns (statement texts, field lists),
+// kept by those columns and the rest of what it was made from (zRest): the
+// program makes the same few again and again. Each entry keeps its columns,
+// so that their address names them while it lives; a table's columns read
+// again (after an upgrade) are new columns and make new entries. At most
+// cMost entries, then it starts over.
+template <class V>
+class TByColumns {
  public:
-  const std::string& Get(const TColsPtr& cols, const std::string& fields, bool showFxd, const std::string& aliases) {
-    std::string key(reinterpret_cast<const char*>(cols.get()), sizeof(const TTableCols*));
-    key += showFxd ? '1' : '0';
-    key += aliases;
-    key += '\0';
-    key += fields;
-    if (auto it = FLists.find(key); it != FLists.end()) return it->second.Text;
-    std::string text = ExpandedFields(*cols, fields, showFxd, aliases);
-    if (FLists.size() >= cMost) FLists.clear();
-    return FLists.emplace(std::move(key), TEntry{cols, std::move(text)}).first->second.Text;
+  template <class Make>
+  const V& Get(const TColsPtr& zCols, std::string_view zRest, Make&& zMake) {
+    std::string key(reinterpret_cast<const char*>(zCols.get()), sizeof(const TTableCols*));
+    key += zRest;
+    if (auto it = FMade.find(key); it != FMade.end()) return it->second.Value;
+    V value = zMake();
+    if (FMade.size() >= cMost) FMade.clear();
+    return FMade.emplace(std::move(key), TEntry{zCols, std::move(value)}).first->second.Value;
   }
 
  private:
   static constexpr size_t cMost = 512;
   struct TEntry {
     TColsPtr Cols;
-    std::string Text;
+    V Value;
   };
-  std::unordered_map<std::string, TEntry> FLists;
+  std::unordered_map<std::string, TEntry> FMade;
 };
 
 std::string ExpandedFields(const TTableCols& cols, const std::string& FieldList, bool ShowFxd,
@@ -320,10 +317,17 @@ std::string ExpandedFields(const TTableCols& cols, const std::string& FieldList,
 }
 }  // namespace
 
+// A field list is expanded once per thread for the columns it names: the
+// reads of a program ask for the same few lists read after read.
 std::string TSqlMerge::ExpandFieldList(const std::string& pTabelName, const std::string& FieldList, bool ShowFxd,
                                        const std::string& Aliases) {
-  thread_local TFieldListCache lists;
-  return lists.Get(ColsOf(pTabelName), FieldList, ShowFxd, Aliases);
+  thread_local TByColumns<std::string> lists;
+  const TColsPtr cols = ColsOf(pTabelName);
+  std::string rest(1, ShowFxd ? '1' : '0');
+  rest += Aliases;
+  rest += '\0';
+  rest += FieldList;
+  return lists.Get(cols, rest, [&] { return ExpandedFields(*cols, FieldList, ShowFxd, Aliases); });
 }
 
 std::string TSqlMerge::Select(const std::string& pTabelName, const std::string& FieldList, const std::string& Aliases,
@@ -1090,38 +1094,16 @@ std::shared_ptr<const TSqlMerge::TBoundShape> MakeShape(const std::string& table
 // The shapes made so far on this thread, by table and list of columns: the
 // rows a program writes name the same members save after save, and the
 // texts of their statements cost more to make than a row costs to write.
-// Each entry keeps the columns it was made from, so that its key (their
-// addresses) names them while it lives; a table's columns read again (after
-// an upgrade) are new columns and make new shapes.
-class TShapeCache {
- public:
-  std::shared_ptr<const TSqlMerge::TBoundShape> Get(const std::string& table, const TColsPtr& cols,
-                                                    const std::vector<const TColDef*>& written) {
-    std::string key(reinterpret_cast<const char*>(cols.get()), sizeof(const TTableCols*));
-    for (const TColDef* d : written) {
-      const auto at = static_cast<uint32_t>(d - cols->Items.data());
-      key.append(reinterpret_cast<const char*>(&at), sizeof at);
-    }
-    key += table;
-    if (auto it = FShapes.find(key); it != FShapes.end()) return it->second.Shape;
-    std::shared_ptr<const TSqlMerge::TBoundShape> shape = MakeShape(table, *cols, written);
-    if (FShapes.size() >= cMost) FShapes.clear();
-    FShapes.emplace(std::move(key), TEntry{cols, shape});
-    return shape;
+std::shared_ptr<const TSqlMerge::TBoundShape> ShapeOf(const std::string& table, const TColsPtr& cols,
+                                                      const std::vector<const TColDef*>& written) {
+  thread_local TByColumns<std::shared_ptr<const TSqlMerge::TBoundShape>> shapes;
+  std::string rest;
+  for (const TColDef* d : written) {
+    const auto at = static_cast<uint32_t>(d - cols->Items.data());
+    rest.append(reinterpret_cast<const char*>(&at), sizeof at);
   }
-
- private:
-  static constexpr size_t cMost = 512;
-  struct TEntry {
-    TColsPtr Cols;
-    std::shared_ptr<const TSqlMerge::TBoundShape> Shape;
-  };
-  std::unordered_map<std::string, TEntry> FShapes;
-};
-
-TShapeCache& Shapes() {
-  thread_local TShapeCache shapes;
-  return shapes;
+  rest += table;
+  return shapes.Get(cols, rest, [&] { return MakeShape(table, *cols, written); });
 }
 
 // The bound upserts of rows given one by one, each as count members whose
@@ -1155,7 +1137,7 @@ class TUpsertBuilder {
     if (FWritten.empty()) return;  // no member is a column: nothing to write
     // Rows of the same columns share their statements.
     if (Out.Shapes.empty() || FWritten != FShape) {
-      Out.Shapes.push_back(Shapes().Get(FTable, FCols, FWritten));
+      Out.Shapes.push_back(ShapeOf(FTable, FCols, FWritten));
       FShape = FWritten;
     }
     TRowSql keyOnly;

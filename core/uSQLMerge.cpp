@@ -511,10 +511,10 @@ void TSqlMerge::WhereUS(std::string& pMainSql, const std::string& Aliases, bool 
   pMainSql += " WHERE " + FixWhereUS(Aliases, isState);
 }
 
-std::string TSqlMerge::FixWhereUSB(const std::string& Aliases, bool isAllState) {
+std::string TSqlMerge::FixWhereUSB(const std::string& Aliases, bool isAllState, bool zCompanyIndex) {
   TUserContext* ctx = UserMainCtx();
   const std::string p = Prefix(Aliases);
-  return " " + p + "UserCode = " + UserCodeText() + " AND " + p + "AccBookID = " + IV(ctx ? ctx->B_ID() : 0) +
+  return std::string(zCompanyIndex ? " " : " +") + p + "UserCode = " + UserCodeText() + " AND " + p + "AccBookID = " + IV(ctx ? ctx->B_ID() : 0) +
          " AND" + StateCond(p, isAllState);
 }
 

@@ -104,7 +104,10 @@ public:
   static std::string FixWhereUS(const std::string& Aliases = "", bool isAllState = true);
   static void WhereUS(std::string& pMainSql, const std::string& Aliases, bool isState);
   // UserCode = E_UserCode AND AccBookID = B_ID AND the State condition
-  static std::string FixWhereUSB(const std::string& Aliases = "", bool isAllState = true);
+  // zCompanyIndex false: the company's term takes no index ("+"), for a
+  // read whose own condition names the rows (a commodity's): an index of the
+  // company's rows would read them all.
+  static std::string FixWhereUSB(const std::string& Aliases = "", bool isAllState = true, bool zCompanyIndex = true);
   static void WhereUSB(std::string& pMainSql, const std::string& Aliases, bool isAllState);
 
   // Date ranges; the two ends may come in either order.

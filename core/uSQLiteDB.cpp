@@ -1031,7 +1031,11 @@ ISuperObject TSQLiteDB::GetRowBy(TDcItem DcItem, const std::string& pWhere, cons
   std::string sql = TSqlMerge::Select(TSqlMerge::T(DcItem), pFldList, "", true);
   TSqlArgs args;
   if (IsUserCode) {
-    sql += " WHERE UserCode = ?";
+    // The company's term takes no index ("+"): a file holds one company, so
+    // an index of its rows by company (the upload's "_sync" ones) reads them
+    // all; without statistics the engine rated it as good as the index of
+    // the caller's own condition and sometimes took it.
+    sql += " WHERE +UserCode = ?";
     args.push_back(Ctx() ? Ctx()->E_ID() : 0);
   } else {
     sql += " WHERE 1 = 1";

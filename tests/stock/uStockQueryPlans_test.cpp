@@ -5,7 +5,8 @@
 // statements are the ones the program really runs, taken from the connection
 // while everyday documents are saved and audited, a purchase is dated back, a
 // sale is saved again and another is voided; the file holds no statistics,
-// as the program's file does not, so the plans are those of any history size.
+// as a new file or a table grown since its statistics has none, so the plans
+// are those of any history size.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 // The tables whose rows grow with the history.
 const std::set<std::string> kBigTables = {"m_stockrecorde", "m_stockrecord", "i_invacce", "i_invaccp", "i_inv",
-                                          "i_invckpt", "f_customer", "i_price"};
+                                          "i_invckpt", "f_customer", "i_price", "f_finance", "f_financee"};
 
 // The statements of the triggers on the big tables, their NEW. and OLD.
 // values taken as parameters.
@@ -55,7 +56,8 @@ bool IsQuery(const std::string& sql) {
 }
 
 // The lines of the plan that read a big table whole ("SCAN TABLE x", with or
-// without an index to walk), and the big tables the plan searches.
+// without an index to walk, or a search of it by the company alone: every
+// row of a file's one company), and the big tables the plan searches.
 struct TPlan {
   std::vector<std::string> Scans;
   std::set<std::string> Searched;
@@ -68,12 +70,13 @@ TPlan PlanOf(sqlite3* db, const std::string& sql) {
   const std::string text = "EXPLAIN QUERY PLAN " + sql;
   EXPECT_EQ(sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << "\n" << sql;
   static const std::regex line(R"(^(SCAN|SEARCH) TABLE (\w+))");
+  static const std::regex companyAlone(R"(INDEX \w+ \(UserCode=\?\)$)");
   while (st && sqlite3_step(st) == SQLITE_ROW) {
     const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
     p.Text += detail + "\n";
     std::smatch m;
     if (!std::regex_search(detail, m, line) || !kBigTables.count(m[2])) continue;
-    if (m[1] == "SCAN")
+    if (m[1] == "SCAN" || std::regex_search(detail, companyAlone))
       p.Scans.push_back(detail);
     else
       p.Searched.insert(m[2]);
@@ -195,6 +198,11 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
           // every item a partner ever had (one a document) would be read
           // through the partner's index
           {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)", {"ix_f_customer_open"}},
+          // through the upload's index of the company: every fund row of the file
+          {"the fund part of a document", R"(FROM f_finance\s+WHERE \+UserCode = \? AND \(fn_SRID = )",
+           {"ix_f_finance_sr"}},
+          {"the entries of a fund document counted", R"(COUNT\(\*\) FROM f_financee\s+WHERE .*fne_FNID = )",
+           {"ix_f_financee_fn"}},
       });
   // Every big table was read in the run, so none of them escaped the check.
   for (const std::string& t : kBigTables)

@@ -472,6 +472,11 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
       {13, "订单明细执行数量的视图与未完成订单明细的索引", BringToV13},
       {14, "订单明细执行数量的明细视图", BringToV14},
       {15, "订单执行明细的索引", BringToV15},
+      // step 16: the open items' index holds what a partner's balance sums
+      SqlUpgradeStep(16, "往来单位未结单据的汇总索引",
+                     "DROP INDEX IF EXISTS ix_f_customer_open;"
+                     "CREATE INDEX ix_f_customer_open ON f_customer (fc_CustID, UserCode, fc_TypeID, fc_RsdAmount, State)"
+                     " WHERE State = 1 AND fc_RsdAmount > 0;"),
   };
   return steps;
 }

@@ -79,8 +79,10 @@ CREATE TABLE f_customer (
 CREATE INDEX ix_f_customer_cust ON f_customer (fc_CustID, State);
 -- A partner's items still open, which its balance sums after every posting
 -- (core/uPartnerBalance): only those rows, not every item the partner ever
--- had (a shop's walk-in customer has one for every sale, nearly all paid).
-CREATE INDEX ix_f_customer_open ON f_customer (fc_CustID, UserCode) WHERE State = 1 AND fc_RsdAmount > 0;
+-- had (a shop's walk-in customer has one for every sale, nearly all paid),
+-- with what the sum reads of each, so that no item's row is visited (a
+-- partner on credit can have thousands open).
+CREATE INDEX ix_f_customer_open ON f_customer (fc_CustID, UserCode, fc_TypeID, fc_RsdAmount, State) WHERE State = 1 AND fc_RsdAmount > 0;
 
 -- Applications of fund entries to open items.
 CREATE TABLE f_customee (

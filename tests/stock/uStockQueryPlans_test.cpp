@@ -197,7 +197,9 @@ TEST_F(StockQueryPlans, SavesAuditsAndCostingFindTheirRowsThroughIndexes) {
            {"COVERING INDEX ix_m_stockrecorde_pure"}},
           // every item a partner ever had (one a document) would be read
           // through the partner's index
-          {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)", {"ix_f_customer_open"}},
+          // every open item's row visited for its type and what is left of it
+          {"the open items a partner's balance sums", R"(c\.fc_RsdAmount > 0 AND)",
+           {"COVERING INDEX ix_f_customer_open"}},
           // through the upload's index of the company: every fund row of the file
           {"the fund part of a document", R"(FROM f_finance\s+WHERE \+UserCode = \? AND \(fn_SRID = )",
            {"ix_f_finance_sr"}},

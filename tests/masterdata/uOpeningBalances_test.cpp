@@ -12,6 +12,7 @@
 #include "DepotWorld.h"
 #include "core/uDataPostEx.h"
 #include "core/uInitDataRow.h"
+#include "core/uOpeningStock.h"
 #include "core/uSQLMerge.h"
 #include "masterdata/uCustInitialC.h"
 #include "masterdata/uInitInvC.h"
@@ -302,6 +303,19 @@ TEST_F(OpeningStockTest, ListHoldsStockedCommoditiesWithTheirUnits) {
   EXPECT_FALSE(empty.SaveData());
   EXPECT_EQ(tips.tips.back(), "没有可保存的数据！请输入有效的期初数量及金额..");
   EXPECT_EQ(Lines().Length(), 0u);
+}
+
+// Each commodity's opening line is found among the commodity's own lines and
+// the commodities with variants are read once: not every line, or every
+// commodity, of the company again for each commodity (a file without
+// statistics took the upload's index of the company's rows for both).
+TEST_F(OpeningStockTest, TheListReadsEachCommoditysLinesAndTheVariantsOnce) {
+  std::string plan;
+  for (const ISuperObject& r : SQLiteDB->ExecQry("EXPLAIN QUERY PLAN " + OpeningStockSql(1001, 1, kSys)))
+    plan += r.S("detail") + "\n";
+  EXPECT_NE(plan.find("m_stockrecorde AS L USING INDEX ix_m_stockrecorde_key (sre_CmID=?"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("LIST SUBQUERY"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("CORRELATED LIST SUBQUERY"), std::string::npos) << plan;
 }
 
 TEST_F(OpeningStockTest, SavedTwiceIsOneDocumentAtTheTypedPriceAndAZeroLineIsVoided) {

@@ -514,8 +514,8 @@ void TSqlMerge::WhereUS(std::string& pMainSql, const std::string& Aliases, bool 
 std::string TSqlMerge::FixWhereUSB(const std::string& Aliases, bool isAllState, bool zCompanyIndex) {
   TUserContext* ctx = UserMainCtx();
   const std::string p = Prefix(Aliases);
-  return std::string(zCompanyIndex ? " " : " +") + p + "UserCode = " + UserCodeText() + " AND " + p + "AccBookID = " + IV(ctx ? ctx->B_ID() : 0) +
-         " AND" + StateCond(p, isAllState);
+  return std::string(zCompanyIndex ? " " : " +") + p + "UserCode = " + UserCodeText() + " AND " + p +
+         "AccBookID = " + IV(ctx ? ctx->B_ID() : 0) + " AND" + StateCond(p, isAllState);
 }
 
 void TSqlMerge::WhereUSB(std::string& pMainSql, const std::string& Aliases, bool isAllState) {

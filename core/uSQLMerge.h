@@ -107,7 +107,8 @@ public:
   // zCompanyIndex false: the company's term takes no index ("+"), for a
   // read whose own condition names the rows (a commodity's): an index of the
   // company's rows would read them all.
-  static std::string FixWhereUSB(const std::string& Aliases = "", bool isAllState = true, bool zCompanyIndex = true);
+  static std::string FixWhereUSB(const std::string& Aliases = "", bool isAllState = true,
+                                 bool zCompanyIndex = true);
   static void WhereUSB(std::string& pMainSql, const std::string& Aliases, bool isAllState);
 
   // Date ranges; the two ends may come in either order.

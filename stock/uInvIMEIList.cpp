@@ -70,8 +70,8 @@ ISuperObject SnStock(const std::string& zCmID, const std::string& zDepotID, cons
   std::vector<std::string> ownSns;
   for (const auto& [sn, n] : own) ownSns.push_back(sn);
   std::string sql = "SELECT I.SN, SUM(I.Num) AS Num, MAX(I.ToDate) AS ToDate, D.dp_Name FROM " + S::T(diInvSnEnd_V) +
-                    " AS I" + S::LJ(diDepot, "D", "I.DepotID", "D.dp_ID") + " WHERE " + S::FixWhereUSB("I", true, false) +
-                    " AND I.CmID = " + S::X(zCmID);
+                    " AS I" + S::LJ(diDepot, "D", "I.DepotID", "D.dp_ID") + " WHERE " +
+                    S::FixWhereUSB("I", true, false) + " AND I.CmID = " + S::X(zCmID);
   if (!zDepotID.empty()) sql += " AND I.DepotID = " + S::X(zDepotID);
   if (zOnly) sql += " AND I.SN IN (" + SnList(*zOnly) + ")";
   // a number the document itself used up has no stock left without it

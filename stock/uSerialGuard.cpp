@@ -61,8 +61,9 @@ TSerialGuard::TStock TSerialGuard::StockOf(const std::set<TSerial>& zSerials) {
   std::string ids;
   for (const std::string& cm : cms) ids += (ids.empty() ? "" : ", ") + S::X(cm);
   const std::string sql = "SELECT HEX(I.CmID) AS CmID, I.SN, HEX(I.DepotID) AS DepotID, SUM(I.Num) AS Num FROM " +
-                          S::T(diInvSnEnd_V) + " AS I WHERE " + S::FixWhereUSB("I", true, false) + " AND I.CmID IN (" + ids +
-                          ") AND I.SN IN (" + Quoted(sns) + ") GROUP BY I.CmID, I.SN, I.DepotID";
+                          S::T(diInvSnEnd_V) + " AS I WHERE " + S::FixWhereUSB("I", true, false) +
+                          " AND I.CmID IN (" + ids + ") AND I.SN IN (" + Quoted(sns) +
+                          ") GROUP BY I.CmID, I.SN, I.DepotID";
   for (const ISuperObject& r : SQLiteDB->ExecQry(sql)) {
     TSerial key{UpperCase(TJons::S(r, "CmID")), TJons::S(r, "SN")};
     if (!zSerials.count(key)) continue;  // another commodity's number of the same text

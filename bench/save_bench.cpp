@@ -202,7 +202,11 @@ void MasterRows() {
 // commodity c = k % 20; its lines are in documents k / 10. Within a key the
 // issue of pair m takes pieces 8m + 1 .. 8m + 8 of the key's receipts in
 // order: from receipt 8m / 10, and from receipt (8m + 7) / 10 when that is
-// the next one. Ids: a tag and the number, 16 bytes, ascending as written.
+// the next one. Ids: a tag and the number, 16 bytes, ascending as written,
+// as the program makes them (time-ordered); the documents saved on it take
+// theirs from the program's own maker, as the client's editor does.
+// HS_SAVE_RANDOM_IDS: the history's ids spread as random ids are, as in a
+// file whose rows were made before ids were time-ordered.
 void History(long long lines, bool sourceless) {
   if (lines <= 0) return;
   const long long pairs = lines / 2;
@@ -211,8 +215,17 @@ void History(long long lines, bool sourceless) {
   // user's file, where the program synchronises after every save
   const std::string fixed = "1001, 1, 1, 202601, 1, 1";  // UserCode, AccBookID, AffltID, AccPer, State, UpdateCt
   const std::string fixedCols = "UserCode, AccBookID, AffltID, AccPer, State, UpdateCt";
-  auto id = [](const char* tag, const std::string& n) {
+  // HS_SAVE_RANDOM_IDS set: each id starts with eight digits of a hash of its
+  // number instead, spread over the index as ids made at random are.
+  const bool spread = std::getenv("HS_SAVE_RANDOM_IDS") != nullptr;
+  auto id = [spread](const char* tag, const std::string& n) {
+    if (spread)
+      return std::string("CAST(printf('%08X") + tag + "%07d', ((" + n + ") * 2654435761 + " +
+             std::to_string(int(tag[0]) * 40503) + ") % 4294967291, " + n + ") AS BLOB)";
     return std::string("CAST(printf('") + tag + "%015d', " + n + ") AS BLOB)";
+  };
+  auto idNumber = [spread](const char* col) {
+    return std::string("CAST(SUBSTR(CAST(") + col + " AS TEXT), " + (spread ? "10" : "2") + ") AS INTEGER)";
   };
   std::string cms;
   for (int i = 0; i < kCms; ++i)
@@ -254,13 +267,13 @@ void History(long long lines, bool sourceless) {
   SQLiteDB->ExecSql("INSERT INTO m_stockrecord (sr_ID, sr_TypeID, sr_Code, sr_Date, sr_DepotID, sr_CustID, sr_Auditing, "
                     "sr_IsEnd, " + fixedCols + ") SELECT " + id("O", "k / 10") + ", 201, 'D' || (k / 10), '2025-01-01', " +
                     depot + ", " + cust + ", 1, 2, " + fixed + " FROM hp WHERE k % 10 = 0 AND " + ordered + ";"
-                    "UPDATE m_stockrecord SET sr_PurID = " + id("O", "CAST(SUBSTR(CAST(sr_ID AS TEXT), 2) AS INTEGER)") +
-                    " WHERE sr_TypeID = 202 AND CAST(SUBSTR(CAST(sr_ID AS TEXT), 2) AS INTEGER) % 10 = 0;");
+                    "UPDATE m_stockrecord SET sr_PurID = " + id("O", idNumber("sr_ID")) +
+                    " WHERE sr_TypeID = 202 AND " + idNumber("sr_ID") + " % 10 = 0;");
   SQLiteDB->ExecSql("INSERT INTO m_stockrecorde (sre_ID, sre_SRID, sre_TypeID, sre_CmID, sre_DepotID, sre_Num, sre_BNum, "
                     "sre_Amount, sre_BAmount, sre_Time, sre_Auditing, sre_IsEnd, " + fixedCols + ") SELECT " +
                     id("N", "p.k") + ", " + id("O", "p.k / 10") + ", 201, " + cm + ", " + depot + ", 8, 8, 96, 96, " +
                     time + " + 5, 1, 2, " + fixed + " FROM hp AS p WHERE (p.k / 10) % 10 = 0 ORDER BY p.k;"
-                    "UPDATE m_stockrecorde SET sre_PurEID = CAST('N' || SUBSTR(CAST(sre_ID AS TEXT), 2) AS BLOB)"
+                    "UPDATE m_stockrecorde SET sre_PurEID = " + id("N", idNumber("sre_ID")) +
                     " WHERE sre_TypeID = 202 AND sre_SRID IN (SELECT sr_ID FROM m_stockrecord WHERE sr_TypeID = 202"
                     " AND sr_PurID IS NOT NULL);");
   // the receipt of the key's pair j: global pair j * 20 + c
@@ -352,9 +365,8 @@ THistoryDB& HistoryOf(long long lines, bool sourceless = false) {
 }
 
 ISuperObject Sale(long long n) {
-  const std::string id = Hex32('5', n);
   ISuperObject sr = ISuperObject::Object();
-  sr.SetS("sr_ID", id);
+  sr.SetS("sr_ID", NewRecordID());
   sr.SetI("sr_TypeID", 202);
   sr.SetS("sr_Code", "XS" + std::to_string(n));
   sr.SetS("sr_CustID", kCust);
@@ -366,7 +378,7 @@ ISuperObject Sale(long long n) {
   ISuperObject sre = ISuperObject::Array();
   for (int i = 0; i < kCms; ++i) {
     ISuperObject e = ISuperObject::Object();
-    e.SetS("sre_ID", Hex32('6', n * 100 + i));
+    e.SetS("sre_ID", NewRecordID());
     e.SetI("sre_TypeID", 202);
     e.SetS("sre_CmID", Cm(i));
     e.SetS("sre_DepotID", kDepot);
@@ -377,13 +389,13 @@ ISuperObject Sale(long long n) {
     sre.Add(e);
   }
   ISuperObject srf = ISuperObject::Object();
-  srf.SetS("fn_ID", Hex32('7', n));
+  srf.SetS("fn_ID", NewRecordID());
   srf.SetI("fn_TypeID", 601);
   srf.SetI("fn_IsSR", 2);
   srf.SetI("State", 1);
   ISuperObject srfe = ISuperObject::Array();
   ISuperObject e = ISuperObject::Object();
-  e.SetS("fne_ID", Hex32('8', n));
+  e.SetS("fne_ID", NewRecordID());
   e.SetI("fne_SbjCode", 2301);
   e.SetD("fne_Money", 100);
   e.SetS("fne_FnAccID", kAcc);
@@ -641,7 +653,7 @@ ISuperObject Assembly(long long n) {
   ISuperObject sre = req.A("SRE");
   for (const ISuperObject& e : sre) e.SetI("sre_TypeID", 253);
   ISuperObject product = sre.At(0).Clone();
-  product.SetS("sre_ID", Hex32('6', n * 100 + 99));
+  product.SetS("sre_ID", NewRecordID());
   product.SetI("sre_TypeID", 152);
   product.SetS("sre_CmID", Cm(kCms));
   sre.Add(product);

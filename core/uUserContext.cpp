@@ -1,6 +1,8 @@
 #include "core/uUserContext.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -9,6 +11,13 @@
 
 namespace {
 std::atomic<TUserContext*> gUserMainCtx{nullptr};
+
+// The first 60 bits of the last id made in this process: the millisecond of
+// the clock (48 bits) and a count within it (12 bits). Each id takes the
+// next value, or the clock's when that is later, so ids ascend as they are
+// made on every thread, even when the clock steps back or one millisecond
+// makes more than 4,096 of them (the count then runs on into the next).
+std::atomic<uint64_t> gLastIdStamp{0};
 
 }  // namespace
 
@@ -29,9 +38,16 @@ std::string NewRecordID() {
     std::seed_seq seq{rd(), rd(), rd(), rd(), rd(), rd(), rd(), rd()};
     return std::mt19937_64(seq);
   }()};
-  uint64_t hi = gen(), lo = gen();
-  hi = (hi & ~0xF000ULL) | 0x4000ULL;                          // version 4
-  lo = (lo & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;  // variant
+  const uint64_t ms = uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count()) &
+                      0xFFFFFFFFFFFFULL;
+  uint64_t last = gLastIdStamp.load(std::memory_order_relaxed), stamp;
+  do {
+    stamp = std::max(last + 1, ms << 12);
+  } while (!gLastIdStamp.compare_exchange_weak(last, stamp, std::memory_order_relaxed));
+  const uint64_t hi = ((stamp >> 12) << 16) | 0x7000ULL | (stamp & 0xFFFULL);  // version 7
+  const uint64_t lo = (gen() & ~0xC000000000000000ULL) | 0x8000000000000000ULL;  // variant
   char buf[33];
   std::snprintf(buf, sizeof buf, "%016llX%016llX", static_cast<unsigned long long>(hi),
                 static_cast<unsigned long long>(lo));

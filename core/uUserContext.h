@@ -71,8 +71,11 @@ public:
 TUserContext* UserMainCtx();
 void SetUserMainCtx(TUserContext* ctx);
 
-// A new record identifier: a random 128-bit value as 32 upper-case
-// hexadecimal digits (RFC 4122 version 4 bits set).
+// A new record identifier as 32 upper-case hexadecimal digits: a
+// time-ordered GUID (RFC 9562 version 7: the millisecond, a count within it,
+// 62 random bits). Ids ascend as they are made, so the rows a save writes
+// go to the end of every index ordered by id, on the same few pages, instead
+// of each to a page of its own anywhere in the index.
 std::string NewRecordID();
 // How finely NowDateTimeText tells the time.
 enum class TTimeText { Seconds, Milliseconds };

@@ -17,4 +17,4 @@ inline constexpr int cDBOldPageSize = 1024;
 // of a later version is refused. Raise it with every change to db/schema/,
 // db/views/ or the shipped rows that a file made before would lack, and add
 // the step that makes that change to DBUpgradeSteps.
-inline constexpr int cDBSchemaVersion = 16;
+inline constexpr int cDBSchemaVersion = 17;

@@ -275,13 +275,57 @@ BEGIN
      AND ick_Time >= MIN(IFNULL(OLD.sre_Time, 0), IFNULL(NEW.sre_Time, 0));
 END;)hsdb";
 
+// The triggers that drop the checkpoints of a line's commodity and depot as
+// versions 5 to 16 made them (48_stocklines.sql and 47_stockmonth.sql then),
+// each reading every checkpoint of the pair; version 17 finds them by ranges
+// of their primary key (BringToV17).
+static const char* const kV16LineInsertTrigger =
+    R"hsdb(CREATE TRIGGER tr_m_stockrecorde_ins AFTER INSERT ON m_stockrecorde
+WHEN NEW.State = 1
+BEGIN
+  DELETE FROM i_invckpt WHERE NEW.sre_Auditing = 1 AND ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+     AND ick_Time >= IFNULL(NEW.sre_Time, 0);
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
+   WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
+     AND (NEW.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
+END;)hsdb";
+static const char* const kV16LineReplaceTrigger =
+    R"hsdb(CREATE TRIGGER tr_m_stockrecorde_rep BEFORE INSERT ON m_stockrecorde
+WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 1)
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1);
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = NEW.sre_ID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL
+     AND (e.sre_Auditing = 1 OR (h.State = 1 AND h.sr_Auditing = 1 AND h.sr_TypeID IN (102, 103, 122, 123, 202, 203, 222, 223)));
+END;)hsdb";
+static const char* const kV16LinkSyncInsertTrigger =
+    R"hsdb(CREATE TRIGGER tr_i_invacce_sync_ins AFTER INSERT ON i_invacce
+WHEN IFNULL(NEW.UpdateCt, 0) <> 0
+BEGIN
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID);
+  INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
+  SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)
+    FROM m_stockrecorde AS e INNER JOIN m_stockrecord AS h ON h.sr_ID = e.sre_SRID
+   WHERE e.sre_ID = NEW.ive_OutID AND h.sr_Date IS NOT NULL AND e.sre_CmID IS NOT NULL AND e.sre_DepotID IS NOT NULL;
+END;)hsdb";
+
 // Step 5: the link table's one insert trigger for the links the
 // synchronisation writes (the costing marks the months of its own links and
 // drops the checkpoints they reach, so its rows pass one trigger program
 // instead of entering two), and the line table's update triggers, which
 // mark and drop once for a line that stays in its key and document. Each
-// trigger is made by the text 47_stockmonth.sql makes it with, the
-// checkpoints' as version 8 had it (step 9 makes it anew).
+// trigger is made by the text 47_stockmonth.sql makes it with, the link
+// table's as version 16 had it (step 17 makes it anew), the checkpoints' as
+// version 8 had it (step 9 makes it anew).
 void BringToV5(sqlite3* db) {
   static const std::string stockmonth =
 #include "core/uDBStockMonth.inc"
@@ -291,7 +335,7 @@ void BringToV5(sqlite3* db) {
           " DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_upd;");
   Run(db, kV8CheckpointUpdateTrigger);
   Run(db, TriggerOf(stockmonth, "tr_m_stockrecorde_month_upd"));
-  Run(db, TriggerOf(stockmonth, "tr_i_invacce_sync_ins"));
+  Run(db, kV16LinkSyncInsertTrigger);
 }
 
 // Step 6: the kept months with what came in and went out in each, the
@@ -367,18 +411,16 @@ void BringToV7(sqlite3* db) {
 // Step 8: the line table's four insert triggers (the checkpoints' _ckpt_ins
 // and _ckpt_rep, the kept months' _month_ins and _month_rep) made two, one
 // after an insert and one before it, with the same effects
-// (48_stocklines.sql): the engine enters one trigger program of each kind
-// for every line inserted instead of two. Nothing derived changes: the
-// checkpoints and marks stand as the four left them.
+// (48_stocklines.sql, as version 16 had them; step 17 makes them anew): the
+// engine enters one trigger program of each kind for every line inserted
+// instead of two. Nothing derived changes: the checkpoints and marks stand
+// as the four left them.
 void BringToV8(sqlite3* db) {
-  static const std::string stocklines =
-#include "core/uDBStockLines.inc"
-      ;
   for (const char* name : {"tr_m_stockrecorde_ckpt_ins", "tr_m_stockrecorde_ckpt_rep", "tr_m_stockrecorde_month_ins",
                            "tr_m_stockrecorde_month_rep", "tr_m_stockrecorde_ins", "tr_m_stockrecorde_rep"})
     Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
-  Run(db, TriggerOf(stocklines, "tr_m_stockrecorde_ins"));
-  Run(db, TriggerOf(stocklines, "tr_m_stockrecorde_rep"));
+  Run(db, kV16LineInsertTrigger);
+  Run(db, kV16LineReplaceTrigger);
 }
 
 // Step 9: the line table's update trigger of the checkpoints made by the
@@ -435,6 +477,32 @@ void BringToV15(sqlite3* db) {
   Run(db, StatementOf(stockdocs, "CREATE INDEX ix_m_stockrecorde_pure "));
 }
 
+// Step 17: the other triggers that drop the checkpoints of a line's
+// commodity and depot find them as step 9's does, by four ranges of the
+// primary key from the line's time on (46_costckpt.sql), instead of reading
+// every checkpoint of the pair: a line inserted (every line of every save),
+// replaced or deleted, a link changed or deleted, a link the synchronisation
+// writes. They drop the same rows; nothing derived changes.
+void BringToV17(sqlite3* db) {
+  static const std::string costckpt =
+#include "core/uDBCostCkpt.inc"
+      ;
+  static const std::string stockmonth =
+#include "core/uDBStockMonth.inc"
+      ;
+  static const std::string stocklines =
+#include "core/uDBStockLines.inc"
+      ;
+  const std::pair<const std::string*, const char*> triggers[] = {
+      {&stocklines, "tr_m_stockrecorde_ins"},   {&stocklines, "tr_m_stockrecorde_rep"},
+      {&costckpt, "tr_m_stockrecorde_ckpt_del"}, {&costckpt, "tr_i_invacce_ckpt_upd"},
+      {&costckpt, "tr_i_invacce_ckpt_del"},     {&stockmonth, "tr_i_invacce_sync_ins"}};
+  for (const auto& [sql, name] : triggers) {
+    Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
+    Run(db, TriggerOf(*sql, name));
+  }
+}
+
 TDBUpgradeStep SqlUpgradeStep(int version, std::string what, std::string sql) {
   return {version, std::move(what), [sql = std::move(sql)](sqlite3* db) { Run(db, sql); }};
 }
@@ -477,6 +545,7 @@ const std::vector<TDBUpgradeStep>& DBUpgradeSteps() {
                      "DROP INDEX IF EXISTS ix_f_customer_open;"
                      "CREATE INDEX ix_f_customer_open ON f_customer (fc_CustID, UserCode, fc_TypeID, fc_RsdAmount, State)"
                      " WHERE State = 1 AND fc_RsdAmount > 0;"),
+      {17, "库存明细与成本链接的成本检查点触发器", BringToV17},
   };
   return steps;
 }

@@ -51,14 +51,17 @@ CREATE TABLE i_invckpt (
   PRIMARY KEY (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)
 );
 
--- The first DELETE of tr_m_stockrecorde_ckpt_upd runs for every line of every
--- document audited. It drops the checkpoints of every key of the commodity
--- and depot (a serial-tracked commodity has a key per serial number) from
--- the time on; the primary key orders a pair's checkpoints by serial flag and
--- number before their time, so it finds them by four ranges of the primary
--- key, each up to its time (a plain key with no number, a number under no
--- serial flag, flags above and below 0), instead of reading every checkpoint
--- of the pair, whose kept ones grow with the history.
+-- A line posted, changed or deleted, or a link to an issue changed, drops
+-- the checkpoints of every key of the commodity and depot (a serial-tracked
+-- commodity has a key per serial number) from the line's time on: the first
+-- DELETE of tr_m_stockrecorde_ckpt_upd for every line of every document
+-- audited, tr_m_stockrecorde_ins (48_stocklines.sql) for every line saved
+-- posted. The primary key orders a pair's checkpoints by serial flag and
+-- number before their time, so each of those triggers finds them by four
+-- ranges of the primary key, each from its time on (a plain key with no
+-- number, a number under no serial flag, flags above and below 0), instead
+-- of reading every checkpoint of the pair, whose kept ones (one every 1,024
+-- lines of a key's run) grow with the history.
 CREATE TRIGGER tr_m_stockrecorde_ckpt_upd AFTER UPDATE OF sre_Time, sre_CmID, sre_DepotID, sre_IMEI, sre_TypeID,
   sre_CostNum, sre_CostAmount, sre_CostAccID, sre_Auditing, State ON m_stockrecorde
 WHEN (OLD.State = 1 AND OLD.sre_Auditing = 1) OR (NEW.State = 1 AND NEW.sre_Auditing = 1)
@@ -83,8 +86,18 @@ END;
 CREATE TRIGGER tr_m_stockrecorde_ckpt_del AFTER DELETE ON m_stockrecorde
 WHEN OLD.State = 1 AND OLD.sre_Auditing = 1
 BEGIN
-  DELETE FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
-     AND ick_Time >= IFNULL(OLD.sre_Time, 0);
+  DELETE FROM i_invckpt WHERE rowid IN (
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+       AND ick_Serial = 0 AND ick_IMEI = '' AND ick_Time >= IFNULL(OLD.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+       AND ick_Serial = 0 AND ick_IMEI > '' AND ick_Time >= IFNULL(OLD.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+       AND ick_Serial > 0 AND ick_Time >= IFNULL(OLD.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = OLD.sre_CmID AND ick_DepotID = OLD.sre_DepotID
+       AND ick_Serial < 0 AND ick_Time >= IFNULL(OLD.sre_Time, 0));
 END;
 
 -- A link counts in the key of its issue from the issue's time on. The costing
@@ -96,7 +109,23 @@ CREATE TRIGGER tr_i_invacce_ckpt_upd AFTER UPDATE OF ive_InID, ive_OutID, ive_Nu
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI = '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID)
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI > '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID)
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial > 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID)
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial < 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
      WHERE e.sre_ID IN (OLD.ive_OutID, NEW.ive_OutID));
 END;
 
@@ -104,6 +133,22 @@ CREATE TRIGGER tr_i_invacce_ckpt_del AFTER DELETE ON i_invacce
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI = '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = OLD.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI > '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = OLD.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial > 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = OLD.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial < 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
      WHERE e.sre_ID = OLD.ive_OutID);
 END;

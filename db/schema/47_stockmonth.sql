@@ -223,7 +223,23 @@ WHEN IFNULL(NEW.UpdateCt, 0) <> 0
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI = '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI > '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial > 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.ive_OutID
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial < 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
      WHERE e.sre_ID = NEW.ive_OutID);
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)

@@ -16,8 +16,18 @@
 CREATE TRIGGER tr_m_stockrecorde_ins AFTER INSERT ON m_stockrecorde
 WHEN NEW.State = 1
 BEGIN
-  DELETE FROM i_invckpt WHERE NEW.sre_Auditing = 1 AND ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
-     AND ick_Time >= IFNULL(NEW.sre_Time, 0);
+  DELETE FROM i_invckpt WHERE NEW.sre_Auditing = 1 AND rowid IN (
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+       AND ick_Serial = 0 AND ick_IMEI = '' AND ick_Time >= IFNULL(NEW.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+       AND ick_Serial = 0 AND ick_IMEI > '' AND ick_Time >= IFNULL(NEW.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+       AND ick_Serial > 0 AND ick_Time >= IFNULL(NEW.sre_Time, 0)
+    UNION ALL
+    SELECT rowid FROM i_invckpt WHERE ick_CmID = NEW.sre_CmID AND ick_DepotID = NEW.sre_DepotID
+       AND ick_Serial < 0 AND ick_Time >= IFNULL(NEW.sre_Time, 0));
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT NEW.sre_CmID, NEW.sre_DepotID, SUBSTR(h.sr_Date, 1, 7) FROM m_stockrecord AS h
    WHERE h.sr_ID = NEW.sre_SRID AND h.sr_Date IS NOT NULL AND NEW.sre_CmID IS NOT NULL AND NEW.sre_DepotID IS NOT NULL
@@ -40,7 +50,23 @@ WHEN EXISTS (SELECT 1 FROM m_stockrecorde WHERE sre_ID = NEW.sre_ID AND State = 
 BEGIN
   DELETE FROM i_invckpt WHERE rowid IN (
     SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
-        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI = '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial = 0 AND c.ick_IMEI > '' AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial > 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
+     WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1
+    UNION ALL
+    SELECT c.rowid FROM m_stockrecorde AS e INNER JOIN i_invckpt AS c
+        ON c.ick_CmID = e.sre_CmID AND c.ick_DepotID = e.sre_DepotID
+       AND c.ick_Serial < 0 AND c.ick_Time >= IFNULL(e.sre_Time, 0)
      WHERE e.sre_ID = NEW.sre_ID AND e.State = 1 AND e.sre_Auditing = 1);
   INSERT OR IGNORE INTO i_invmonthdirty (imd_CmID, imd_DepotID, imd_Month)
   SELECT e.sre_CmID, e.sre_DepotID, SUBSTR(h.sr_Date, 1, 7)

@@ -109,6 +109,50 @@ std::vector<std::string> Backups(const TTempDir& dir) {
   return out;
 }
 
+// A write made on a file as an earlier version left it and on the same
+// file upgraded, and whether it must drop checkpoints.
+struct TDropCase {
+  const char* What;
+  std::string Before;  // made on both files before the checkpoints are laid
+  std::string Sql;
+  bool Drops;
+};
+
+// Each case on both files over checkpoints of every key of the files' lines
+// just before, at and after each line's time (a plain key, a serial number,
+// a number under no flag and a flag below 0): both drop the same ones, any
+// only where the case must, and a key's serial numbers' and flags'
+// checkpoints with its plain ones. `undo` runs on both after each case.
+void ExpectSameCheckpointDrops(const std::string& older, const std::string& upgraded,
+                               const std::vector<TDropCase>& cases, const std::string& undo = "") {
+  const std::string lay =
+      "DELETE FROM i_invckpt; INSERT OR IGNORE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)"
+      " SELECT sre_CmID, sre_DepotID, s, n, IFNULL(sre_Time, 0) + d FROM m_stockrecorde, (SELECT -1 AS d UNION ALL"
+      " SELECT 0 UNION ALL SELECT 1), (SELECT 0 AS s, '' AS n UNION ALL SELECT 1, 'SN-1' UNION ALL SELECT 0, 'SN-2'"
+      " UNION ALL SELECT -1, '') WHERE sre_CmID IS NOT NULL AND sre_DepotID IS NOT NULL;";
+  const std::string checkpoints =
+      "SELECT COUNT(*) || ':' || IFNULL(group_concat(k, ';'), '') FROM (SELECT HEX(ick_CmID) || '/' || "
+      "HEX(ick_DepotID) || '/' || ick_Serial || '/' || ick_IMEI || '/' || ick_Time AS k FROM i_invckpt ORDER BY 1)";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const std::string& file : {older, upgraded}) {
+      if (!c.Before.empty()) dbfile::Exec(file, c.Before);
+      dbfile::Exec(file, lay);
+    }
+    const std::string laid = dbfile::Value(upgraded, checkpoints);
+    ASSERT_EQ(dbfile::Value(older, checkpoints), laid);
+    for (const std::string& file : {older, upgraded}) dbfile::Exec(file, c.Sql);
+    const std::string left = dbfile::Value(upgraded, checkpoints);
+    EXPECT_EQ(left, dbfile::Value(older, checkpoints));
+    EXPECT_EQ(left != laid, c.Drops);
+    if (c.Drops) {
+      EXPECT_LT(std::stoi(left), std::stoi(laid) - 3);
+    }
+    if (!undo.empty())
+      for (const std::string& file : {older, upgraded}) dbfile::Exec(file, undo);
+  }
+}
+
 }  // namespace
 
 TEST(DBUpgrade, TheProgramsStepsReachItsVersionAndTheBuiltFileIsStamped) {
@@ -504,12 +548,7 @@ TEST(DBUpgrade, AVersion8FilesCheckpointUpdateTriggerDropsTheSameCheckpoints) {
                                  "o.sre_CmID <> m_stockrecorde.sre_CmID ORDER BY o.sre_ID LIMIT 1)";
   // the line posted again (an earlier case may have left it not posted)
   const std::string post = "UPDATE m_stockrecorde SET State = 1, sre_Auditing = 1 WHERE " + first;
-  struct {
-    const char* What;
-    std::string Before;  // made on both files before the checkpoints are laid
-    std::string Sql;
-    bool Drops;
-  } cases[] = {
+  const std::vector<TDropCase> cases = {
       {"a posted line audited again", "", "UPDATE m_stockrecorde SET sre_Auditing = 1 WHERE " + first, true},
       {"a line audited", "UPDATE m_stockrecorde SET sre_Auditing = 0 WHERE " + first,
        "UPDATE m_stockrecorde SET sre_Auditing = 1 WHERE " + first, true},
@@ -526,30 +565,64 @@ TEST(DBUpgrade, AVersion8FilesCheckpointUpdateTriggerDropsTheSameCheckpoints) {
        "UPDATE m_stockrecorde SET sre_CostAmount = 7 WHERE " + first, false},
       {"every line audited again", post, "UPDATE m_stockrecorde SET sre_Auditing = sre_Auditing", true},
   };
-  // checkpoints of every key of the file's lines just before, at and after
-  // each line's time: a plain key, a serial number, a number under no flag
-  // and a flag below 0
-  const std::string lay =
-      "DELETE FROM i_invckpt; INSERT OR IGNORE INTO i_invckpt (ick_CmID, ick_DepotID, ick_Serial, ick_IMEI, ick_Time)"
-      " SELECT sre_CmID, sre_DepotID, s, n, IFNULL(sre_Time, 0) + d FROM m_stockrecorde, (SELECT -1 AS d UNION ALL"
-      " SELECT 0 UNION ALL SELECT 1), (SELECT 0 AS s, '' AS n UNION ALL SELECT 1, 'SN-1' UNION ALL SELECT 0, 'SN-2'"
-      " UNION ALL SELECT -1, '') WHERE sre_CmID IS NOT NULL AND sre_DepotID IS NOT NULL;";
-  const std::string checkpoints =
-      "SELECT COUNT(*) || ':' || IFNULL(group_concat(k, ';'), '') FROM (SELECT HEX(ick_CmID) || '/' || "
-      "HEX(ick_DepotID) || '/' || ick_Serial || '/' || ick_IMEI || '/' || ick_Time AS k FROM i_invckpt ORDER BY 1)";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.What);
-    for (const std::string& file : {v8, v9}) {
-      if (!c.Before.empty()) dbfile::Exec(file, c.Before);
-      dbfile::Exec(file, lay);
-    }
-    const std::string laid = dbfile::Value(v9, checkpoints);
-    ASSERT_EQ(dbfile::Value(v8, checkpoints), laid);
-    for (const std::string& file : {v8, v9}) dbfile::Exec(file, c.Sql);
-    const std::string left = dbfile::Value(v9, checkpoints);
-    EXPECT_EQ(left, dbfile::Value(v8, checkpoints));
-    EXPECT_EQ(left != laid, c.Drops);
-  }
+  ExpectSameCheckpointDrops(v8, v9, cases);
+}
+
+// A file of version 16 had the other triggers that drop the checkpoints of a
+// line's commodity and depot read every checkpoint of the pair (a line
+// inserted, replaced or deleted, a link changed, deleted or written by the
+// synchronisation); version 17 finds them by ranges of the primary key, as
+// version 9 made the update trigger. Upgraded, the same writes made on the
+// file as version 16 left it and on the file upgraded drop the same
+// checkpoints (of plain keys, of serial numbers, and of flags and numbers no
+// key of the program has), each case what it must drop.
+TEST(DBUpgrade, AVersion16FilesCheckpointTriggersDropTheSameCheckpoints) {
+  TTempDir dir;
+  const auto [v16, v17] = FileAtAndUpgraded(dir, 16);
+  const std::string triggers =
+      "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'trigger' AND name IN "
+      "('tr_m_stockrecorde_ins', 'tr_m_stockrecorde_rep', 'tr_m_stockrecorde_ckpt_del', 'tr_i_invacce_ckpt_upd', "
+      "'tr_i_invacce_ckpt_del', 'tr_i_invacce_sync_ins') AND sql LIKE '%ick_Serial%' ORDER BY name)";
+  ASSERT_EQ(dbfile::Value(v16, triggers), "");
+  EXPECT_EQ(dbfile::Value(v17, triggers), "tr_i_invacce_ckpt_del tr_i_invacce_ckpt_upd tr_i_invacce_sync_ins "
+                                          "tr_m_stockrecorde_ckpt_del tr_m_stockrecorde_ins tr_m_stockrecorde_rep");
+
+  const std::string posted = "State = 1 AND sre_Auditing = 1 AND sre_Time > 0 AND sre_CmID IS NOT NULL"
+                             " AND sre_DepotID IS NOT NULL";
+  // the first posted line by id, a copy of it under a new id, and links to it
+  const std::string line = "(SELECT sre_ID FROM m_stockrecorde WHERE " + posted + " ORDER BY sre_ID LIMIT 1)";
+  const std::string newId = "X'FEED0000000000000000000000000001'";
+  const std::string linkIn = "X'FEED0000000000000000000000000003'";
+  auto copy = [&](const std::string& zVerb, const std::string& zSet) {
+    return "CREATE TEMP TABLE x AS SELECT * FROM m_stockrecorde WHERE sre_ID = " + line + "; UPDATE x SET " + zSet +
+           ";" + zVerb + " INTO m_stockrecorde SELECT * FROM x; DROP TABLE x;";
+  };
+  auto link = [&](int zUpdateCt) {
+    return "INSERT INTO i_invacce (ive_InID, ive_OutID, ive_Num, ive_Amount, UpdateCt, State) VALUES (" + linkIn +
+           ", " + line + ", 1, 2, " + std::to_string(zUpdateCt) + ", 1);";
+  };
+  const std::string otherGoods = "(SELECT o.sre_CmID FROM m_stockrecorde AS o WHERE o.sre_CmID IS NOT NULL AND "
+                                 "o.sre_CmID <> x.sre_CmID ORDER BY o.sre_ID LIMIT 1)";
+  const std::vector<TDropCase> cases = {
+      {"a new posted line", "", copy("INSERT", "sre_ID = " + newId), true},
+      {"a new posted line after every checkpoint", "",
+       copy("INSERT", "sre_ID = " + newId + ", sre_Time = sre_Time + 1000000000000000"), false},
+      {"a new posted line without a time", "", copy("INSERT", "sre_ID = " + newId + ", sre_Time = NULL"), true},
+      {"a new line not audited", "", copy("INSERT", "sre_ID = " + newId + ", sre_Auditing = 0"), false},
+      {"a posted line replaced by a draft line of other goods", "",
+       copy("INSERT OR REPLACE", "State = 0, sre_CmID = " + otherGoods), true},
+      {"a posted line deleted", copy("INSERT", "sre_ID = " + newId),
+       "DELETE FROM m_stockrecorde WHERE sre_ID = " + newId, true},
+      {"a line not audited deleted", copy("INSERT", "sre_ID = " + newId + ", sre_Auditing = 0"),
+       "DELETE FROM m_stockrecorde WHERE sre_ID = " + newId, false},
+      {"a link changed", link(0), "UPDATE i_invacce SET ive_Num = 3 WHERE ive_InID = " + linkIn, true},
+      {"a link deleted", link(0), "DELETE FROM i_invacce WHERE ive_InID = " + linkIn, true},
+      {"a link the synchronisation writes", "", link(7), true},
+      {"a link the costing writes", "", link(0), false},
+  };
+  ExpectSameCheckpointDrops(v16, v17, cases,
+                            "DELETE FROM i_invacce WHERE ive_InID = " + linkIn +
+                                "; DELETE FROM m_stockrecorde WHERE sre_ID = " + newId + ";");
 }
 
 // Refused files stay as they were, byte for byte, and the message says why.

@@ -231,6 +231,28 @@ SELECT 0, 0, CASE WHEN TypeID = 104 THEN 1 ELSE 0 END, CASE WHEN TypeID = 204 TH
   FROM h_srdoc WHERE TypeID IN (104, 204))hsdb");
 }
 
+// The texts of the schema files the steps make objects from, as the build
+// reads them in (db/schema/47_stockmonth.sql, 46_costckpt.sql,
+// 48_stocklines.sql), each held once.
+static const std::string& StockMonthSql() {
+  static const std::string sql =
+#include "core/uDBStockMonth.inc"
+      ;
+  return sql;
+}
+static const std::string& CostCkptSql() {
+  static const std::string sql =
+#include "core/uDBCostCkpt.inc"
+      ;
+  return sql;
+}
+static const std::string& StockLinesSql() {
+  static const std::string sql =
+#include "core/uDBStockLines.inc"
+      ;
+  return sql;
+}
+
 // Step 3: the stock kept by month, its marks and triggers, and the index of
 // documents by month (the statements a new file is made with), the months
 // summed from the lines the file holds. A file without a stamp that a
@@ -239,9 +261,7 @@ void BringToV3(sqlite3* db) {
   if (LayoutOf(db).Find("i_invmonth"))
     Run(db, "DELETE FROM i_invmonth; DELETE FROM i_invmonthdirty;");
   else
-    Run(db,
-#include "core/uDBStockMonth.inc"
-    );
+    Run(db, StockMonthSql());
   Run(db, stockmonth::SumSql(stockmonth::TFrom::All));
 }
 
@@ -327,9 +347,7 @@ END;)hsdb";
 // table's as version 16 had it (step 17 makes it anew), the checkpoints' as
 // version 8 had it (step 9 makes it anew).
 void BringToV5(sqlite3* db) {
-  static const std::string stockmonth =
-#include "core/uDBStockMonth.inc"
-      ;
+  const std::string& stockmonth = StockMonthSql();
   Run(db, "DROP TRIGGER IF EXISTS tr_i_invacce_ckpt_ins; DROP TRIGGER IF EXISTS tr_i_invacce_month_ins;"
           " DROP TRIGGER IF EXISTS tr_i_invacce_sync_ins; DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_upd;"
           " DROP TRIGGER IF EXISTS tr_m_stockrecorde_month_upd;");
@@ -345,9 +363,7 @@ void BringToV5(sqlite3* db) {
 // derived: it is made again as 47_stockmonth.sql makes it, with its indexes,
 // and filled from the file's lines, nothing left marked.
 void BringToV6(sqlite3* db) {
-  static const std::string stockmonth =
-#include "core/uDBStockMonth.inc"
-      ;
+  const std::string& stockmonth = StockMonthSql();
   Run(db, "DROP TABLE IF EXISTS i_invmonth; DELETE FROM i_invmonthdirty;");
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_invmonth "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invmonth_sum "));
@@ -389,9 +405,7 @@ END;)hsdb",
 // insert triggers as version 7 had them). Marks left by version 6 stay: the
 // next read sums both tables' marked months again.
 void BringToV7(sqlite3* db) {
-  static const std::string stockmonth =
-#include "core/uDBStockMonth.inc"
-      ;
+  const std::string& stockmonth = StockMonthSql();
   Run(db, "DROP TABLE IF EXISTS i_salemonth; DROP TABLE IF EXISTS i_invday;");
   Run(db, StatementOf(stockmonth, "CREATE TABLE i_invday "));
   Run(db, StatementOf(stockmonth, "CREATE INDEX ix_i_invday_month "));
@@ -429,9 +443,7 @@ void BringToV8(sqlite3* db) {
 // one over every checkpoint of the commodity and depot. It drops the same
 // rows; nothing derived changes.
 void BringToV9(sqlite3* db) {
-  static const std::string costckpt =
-#include "core/uDBCostCkpt.inc"
-      ;
+  const std::string& costckpt = CostCkptSql();
   Run(db, "DROP TRIGGER IF EXISTS tr_m_stockrecorde_ckpt_upd;");
   Run(db, TriggerOf(costckpt, "tr_m_stockrecorde_ckpt_upd"));
 }
@@ -484,19 +496,10 @@ void BringToV15(sqlite3* db) {
 // replaced or deleted, a link changed or deleted, a link the synchronisation
 // writes. They drop the same rows; nothing derived changes.
 void BringToV17(sqlite3* db) {
-  static const std::string costckpt =
-#include "core/uDBCostCkpt.inc"
-      ;
-  static const std::string stockmonth =
-#include "core/uDBStockMonth.inc"
-      ;
-  static const std::string stocklines =
-#include "core/uDBStockLines.inc"
-      ;
   const std::pair<const std::string*, const char*> triggers[] = {
-      {&stocklines, "tr_m_stockrecorde_ins"},   {&stocklines, "tr_m_stockrecorde_rep"},
-      {&costckpt, "tr_m_stockrecorde_ckpt_del"}, {&costckpt, "tr_i_invacce_ckpt_upd"},
-      {&costckpt, "tr_i_invacce_ckpt_del"},     {&stockmonth, "tr_i_invacce_sync_ins"}};
+      {&StockLinesSql(), "tr_m_stockrecorde_ins"},    {&StockLinesSql(), "tr_m_stockrecorde_rep"},
+      {&CostCkptSql(), "tr_m_stockrecorde_ckpt_del"}, {&CostCkptSql(), "tr_i_invacce_ckpt_upd"},
+      {&CostCkptSql(), "tr_i_invacce_ckpt_del"},      {&StockMonthSql(), "tr_i_invacce_sync_ins"}};
   for (const auto& [sql, name] : triggers) {
     Run(db, "DROP TRIGGER IF EXISTS " + std::string(name) + ";");
     Run(db, TriggerOf(*sql, name));

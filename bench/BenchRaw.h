@@ -8,8 +8,12 @@
 // flatters every ratio taken against it.
 
 #include <benchmark/benchmark.h>
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -265,7 +269,24 @@ public:
     return {};
   }
 
+  // Statements that ran zMs or longer are printed with their time and thread
+  // (0: none); set before the connections are opened.
+  static void PrintSlow(double zMs) {
+    SlowNs() = static_cast<int64_t>(zMs * 1e6);
+    SlowClockMs();
+  }
+  static bool PrintsSlow() { return SlowNs() > 0; }
+  // the clock of the printed statements: ms since PrintSlow
+  static double SlowClockMs() {
+    static const auto t0 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+
 private:
+  static int64_t& SlowNs() {
+    static int64_t ns = 0;
+    return ns;
+  }
   static std::mutex& Lock() {
     static std::mutex m;
     return m;
@@ -278,7 +299,17 @@ private:
     static bool on = false;
     return on;
   }
-  static int Traced(unsigned, void*, void* stmt, void*) {
+  static int Traced(unsigned zWhat, void*, void* stmt, void* zArg) {
+    if (zWhat == SQLITE_TRACE_PROFILE) {
+      const int64_t ns = *static_cast<const int64_t*>(zArg);
+      if (ns >= SlowNs()) {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
+        std::fprintf(stderr, "slow: at %9.1f ms %8.1f ms  thread %lu  %.300s\n", SlowClockMs(), ns / 1e6,
+                     static_cast<unsigned long>(pthread_self() % 100000), sql ? sql : "?");
+        sqlite3_free(sql);
+      }
+      return 0;
+    }
     std::lock_guard<std::mutex> g(Lock());
     if (On()) {
       const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
@@ -287,7 +318,7 @@ private:
     return 0;
   }
   static int TraceConnection(sqlite3* db, const char**, const void*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &TStmtCapture::Traced, nullptr);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT | (SlowNs() > 0 ? SQLITE_TRACE_PROFILE : 0), &TStmtCapture::Traced, nullptr);
     return SQLITE_OK;
   }
 };

@@ -232,6 +232,8 @@ void Measure(const std::string& zName, double zLimitMs, const std::function<void
   gWatch->Reset();
   if (gSampler) gSamplesFrom = gSampler->Taken();
   const auto t0 = TClock::now();
+  if (bench::TStmtCapture::PrintsSlow())
+    std::fprintf(stderr, "slow: at %9.1f ms  %s begins\n", bench::TStmtCapture::SlowClockMs(), zName.c_str());
   zAct();
   Settle(zName, zLimitMs, t0, load, zReady);
 }
@@ -510,6 +512,7 @@ void BM_ClerkActions(benchmark::State& state) {
 }  // namespace
 
 const int gTraceOn = [] {
+  if (const char* slow = std::getenv("HS_BENCH_CLERK_SLOW")) bench::TStmtCapture::PrintSlow(std::atof(slow));
   bench::TStmtCapture::Install();
   return 0;
 }();

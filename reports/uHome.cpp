@@ -193,9 +193,12 @@ void TFrHome::BuildSome(int zGen) {
   // the page's bars drawn again from their pictures when the overlay closes
   hsp::ScrollBarPicture::KeepAll(this);
   emit LaidOut();
-  // the page drawn as laid out before the refresh's overlay takes its picture
+  // the page drawn as laid out before the refresh's overlay takes its picture;
+  // a refresh asked meanwhile for the page as built (a synchronisation's that
+  // ended as the building did) reads and fills it already: a second one,
+  // queued behind it, would read the same figures again
   Tasks().Queue([this, zGen] {
-    if (zGen == FLayoutGen && !FBuilding) UpdateData();
+    if (zGen == FLayoutGen && !FBuilding && !(FRefreshing && FRefreshGen == zGen)) UpdateData();
   });
 }
 
@@ -207,6 +210,8 @@ void TFrHome::UpdateData() {
     return;
   }
   FRefreshing = true;
+  // a refresh asked before the widgets are made reads for none of them
+  FRefreshGen = FItems.empty() ? -1 : FLayoutGen;
   FReadAtSaves = DocsSavedCount();
   // at the top first: the overlay shows the page as it is when it opens
   sc_Main->verticalScrollBar()->setValue(0);

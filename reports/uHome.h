@@ -119,6 +119,7 @@ class TFrHome : public TFrFrameParentClient {
   QPointer<TFrHomeMenuBtn> FMenuBtn;
   bool FRefreshing = false;
   bool FQueued = false;
+  int FRefreshGen = -1;  // the layout whose widgets the running refresh reads for (-1: none)
   bool FRelayoutQueued = false;
   bool FHasSysMess = false;
   int FLayoutGen = 0;

@@ -250,6 +250,14 @@ class HomePageTest : public ::testing::Test {
     return Page.get();
   }
 
+  // A page shown and not started yet, its refreshes counted in zRefreshed.
+  void Unstarted(int& zRefreshed) {
+    Page = std::make_unique<TFrHome>();
+    Page->resize(1366, 768);
+    Page->show();
+    QObject::connect(Page.get(), &TFrHome::Refreshed, [&zRefreshed] { ++zRefreshed; });
+  }
+
   template <class T>
   T* Widget(const QString& name) {
     for (TFrHomeParent* w : Page->Items())
@@ -880,6 +888,51 @@ TEST_F(HomePageTest, StartedAgainWhileBeingMadeEndsWithOneLayout) {
   EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
   EXPECT_EQ(Widget<TFrHomeTopBar>("BarItem")->Tiles().size(), 10u);
   EXPECT_FALSE(Page->sv_WaitMain->IsOpen());
+}
+
+// A refresh asked just as the page is made (the main window's, after a
+// synchronisation that ended then) reads and fills the page as made: the
+// refresh the making asks for after it is not run a second time behind it.
+TEST_F(HomePageTest, ARefreshAskedAsThePageIsMadeIsTheOnlyOne) {
+  int refreshed = 0;
+  Unstarted(refreshed);
+  QObject::connect(Page.get(), &TFrHome::LaidOut, [this] { QMetaObject::invokeMethod(Page.get(), "UpdateData"); });
+  const int before = Fake.Count("ExSysMess");
+  Page->Init();
+  ASSERT_TRUE(WaitFor([&] { return refreshed > 0; }));
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(Fake.Count("ExSysMess"), before + 1) << "the figures read once";
+  EXPECT_FALSE(Page->Refreshing());
+  EXPECT_FALSE(Page->RefreshQueued());
+  EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
+  // a refresh asked while that one runs still follows it
+  Fake.Hold = TGate::Make();
+  Fake.HoldFun = "ExSysMess";
+  QTest::mouseClick(Page->btnRefresh, Qt::LeftButton);
+  ASSERT_TRUE(Page->Refreshing());
+  QMetaObject::invokeMethod(Page.get(), "UpdateData");
+  EXPECT_TRUE(Page->RefreshQueued());
+  Fake.Hold->Open();
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 3; }));
+  EXPECT_EQ(Fake.Count("ExSysMess"), before + 3);
+}
+
+// A refresh asked after the page was started and before its widgets are
+// made reads for none of them: the refresh the making asks for follows it
+// and fills the page, however long the first one takes.
+TEST_F(HomePageTest, ARefreshAskedBeforeThePageIsMadeIsFollowedByItsOwn) {
+  int refreshed = 0;
+  Unstarted(refreshed);
+  Fake.Hold = TGate::Make();
+  Fake.HoldFun = "ExSysMess";
+  Page->Init();
+  QMetaObject::invokeMethod(Page.get(), "UpdateData");
+  ASSERT_TRUE(Page->Refreshing());
+  ASSERT_TRUE(WaitFor([&] { return !Page->Items().empty() && !Page->Building() && Page->RefreshQueued(); }));
+  Fake.Hold->Open();
+  ASSERT_TRUE(WaitFor([&] { return refreshed == 2; }));
+  EXPECT_EQ(Widget<TFrHomeList>("List_5000")->lblCount->text(), "共2条");
 }
 
 TEST_F(HomePageTest, ResizesRelayoutOnceAndNoneIsSwallowed) {
